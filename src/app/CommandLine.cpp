@@ -1,0 +1,60 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+bool ToInt(const std::string& text, int& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+}
+} // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+  CommandLine cl;
+  auto value = [&](size_t& i, std::string& out) {
+    if (i + 1 >= args.size()) { cl.error = args[i] + " needs a value"; return false; }
+    out = args[++i];
+    return true;
+  };
+  for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") cl.headless = true;
+    else if (a == "--debug") cl.debug = true;
+    else if (a == "--check-levels") cl.checkLevels = cl.headless = true;
+    else if (a == "--help" || a == "-h") cl.help = true;
+    else if (a == "--frames") {
+      std::string n;
+      if (value(i, n) && !ToInt(n, cl.frames)) cl.error = "--frames needs a whole number, got \"" + n + "\"";
+    }
+    else if (a == "--level") value(i, cl.level);
+    else if (a == "--replay") { value(i, cl.replay); cl.headless = true; }
+    else if (a == "--screenshot") { value(i, cl.screenshot); cl.headless = true; }
+    else if (a == "--data") value(i, cl.dataDir);
+    else if (a == "--settings") value(i, cl.settingsFile);
+    else if (a == "--describe") value(i, cl.describe);
+    else if (a == "--first-scene") value(i, cl.firstScene);
+    else if (a == "--channel") value(i, cl.channel);
+    else if (a == "--lang") value(i, cl.language);
+    else if (a == "--platform") {
+      if (value(i, cl.platform) && cl.platform != "desktop" && cl.platform != "android")
+        cl.error = "--platform is desktop or android, got \"" + cl.platform + "\"";
+    }
+    else cl.error = "unknown argument \"" + a + "\"";
+  }
+  if (cl.error.empty() && !cl.screenshot.empty() && cl.frames < 0) cl.frames = 1;
+  return cl;
+}
+
+const char* CommandLine::Usage() {
+  return "usage: trickfall [options]\n"
+         "  --headless --frames N      run N frames without a window, then exit\n"
+         "  --level NAME               start straight in a level\n"
+         "  --replay FILE              play an input script headless; exit 0 when its checks hold\n"
+         "  --screenshot OUT.png       render headless and write a PNG after --frames N\n"
+         "  --check-levels             run every level's replays and report\n"
+         "  --data DIR                 data folder (default: the built-in assets)\n"
+         "  --settings FILE            settings store (default: the user's preference folder)\n"
+         "  --describe TYPE            print a component type's fields and operations\n"
+         "  --first-scene NAME         scene to start in\n"
+         "  --channel NAME --lang NAME --platform desktop|android --debug\n";
+}

@@ -1,0 +1,5 @@
+#include "app/TypeListing.h"
+
+#include "platform/reflect/TypeRegistry.h"
+
+void GameTypes::Register(platform::TypeRegistry& /*types*/) {}

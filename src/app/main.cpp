@@ -1,0 +1,64 @@
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/TypeListing.h"
+#include "platform/log/Log.h"
+#include "platform/object/SceneLoader.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+platform::RuntimeOptions ToOptions(const CommandLine& cl) {
+  platform::RuntimeOptions o;
+  o.dataDir = cl.dataDir;
+  o.settingsFile = cl.settingsFile;
+  o.headless = cl.headless;
+  o.platform = cl.platform;
+  o.language = cl.language;
+  return o;
+}
+
+void RunRealTime(platform::Runtime& rt) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!rt.quitRequested()) {
+    auto frameStart = Clock::now();
+    float dt = std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    // A long stall (window dragged, debugger) must not turn into a burst of physics steps.
+    rt.Frame(dt > 0.1f ? 0.1f : dt);
+    auto budget = std::chrono::duration<double>(1.0 / rt.targetFrameRate());
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (cl.help) { std::fputs(CommandLine::Usage(), stdout); return 0; }
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "trickfall: %s\n%s", cl.error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  platform::Runtime rt(ToOptions(cl));
+  GameTypes::Register(rt.types());
+  if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
+
+  std::string scene = cl.firstScene.empty() ? "Main" : cl.firstScene;
+  auto loaded = rt.sceneLoader().LoadScene(scene);
+  if (!loaded.ok()) {
+    platform::Log::Error(loaded.error);
+    return 1;
+  }
+  if (cl.frames >= 0) {
+    rt.Run(cl.frames);
+    return 0;
+  }
+  RunRealTime(rt);
+  return 0;
+}

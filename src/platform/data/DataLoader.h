@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/data/Result.h"
+
+namespace platform {
+
+class GameObject;
+class Resources;
+
+/// Builds an object tree from the text of a data file (JSON with comments).
+/// Any error refuses the whole file: the result holds no objects and names the file and the JSON path.
+class DataLoader {
+public:
+  explicit DataLoader(Resources& resources) : resources_(resources) {}
+  Result<std::unique_ptr<GameObject>> Load(std::string_view fileName, std::string_view text);
+
+private:
+  Resources& resources_;
+};
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+/// How the runtime is started; filled from the command line or by tests.
+struct RuntimeOptions {
+  std::string dataDir;          ///< data folder; empty: the built-in assets folder
+  std::string settingsFile;     ///< settings store; empty: the user's preference folder
+  bool headless = false;        ///< SDL dummy drivers, deterministic audio, no window
+  bool window = true;           ///< open a window (off for tests without rendering)
+  int screenWidth = 1334;       ///< initial screen size in pixels
+  int screenHeight = 750;       ///< initial screen size in pixels
+  std::string platform = "desktop"; ///< "desktop" or "android" (android code paths against the host bridge)
+  std::string language;         ///< system language override ("" = ask the platform)
+};
+
+} // namespace platform

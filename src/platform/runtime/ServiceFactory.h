@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+
+class Runtime;
+
+/// Adds the runtime's services (input, physics, tweens, audio, rendering…) in frame order.
+class ServiceFactory {
+public:
+  static void AddServices(Runtime& runtime);
+};
+
+} // namespace platform
