@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneLoader.h"
+#include "platform/runtime/PlatformTypes.h"
 #include "platform/runtime/ServiceFactory.h"
 #include "platform/settings/Settings.h"
 #include "platform/time/RoutineRunner.h"
@@ -26,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<RoutineRunner>();
   sceneLoader_ = std::make_unique<SceneLoader>(*this);
+  PlatformTypes::Register(types_);
   ServiceFactory::AddServices(*this);
 }
 

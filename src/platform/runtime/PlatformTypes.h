@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+
+class TypeRegistry;
+
+/// Registers the runtime's own component types (camera, sprites, bodies, UI…).
+class PlatformTypes {
+public:
+  static void Register(TypeRegistry& types);
+};
+
+} // namespace platform
