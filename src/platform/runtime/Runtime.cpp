@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
 #include "platform/object/SceneLoader.h"
@@ -27,6 +28,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<RoutineRunner>();
   sceneLoader_ = std::make_unique<SceneLoader>(*this);
+  host_ = std::make_unique<HostBridge>();
   PlatformTypes::Register(types_);
   ServiceFactory::AddServices(*this);
 }

@@ -22,6 +22,7 @@ class Settings;
 class Scheduler;
 class RoutineRunner;
 class SceneLoader;
+class HostBridge;
 
 /// The runtime: owns the scene, the services and the clock, and runs the frame.
 /// One frame: input → starts → fixed physics steps → pointers → frame step → delayed calls and
@@ -55,6 +56,7 @@ public:
   Scheduler& scheduler() { return *scheduler_; }
   RoutineRunner& routines() { return *routines_; }
   SceneLoader& sceneLoader() { return *sceneLoader_; }
+  HostBridge& host() { return *host_; }
 
   /// Adds a service; services take part in the frame in the order added.
   template <class S, class... A>
@@ -102,6 +104,7 @@ private:
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<RoutineRunner> routines_;
   std::unique_ptr<SceneLoader> sceneLoader_;
+  std::unique_ptr<HostBridge> host_;
   std::vector<std::unique_ptr<Service>> services_;
   std::vector<Component*> enabled_;
   std::vector<Ref<Component>> pendingStart_;

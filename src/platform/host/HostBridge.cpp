@@ -1,0 +1,101 @@
+#include "platform/host/HostBridge.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "platform/log/Log.h"
+#include "platform/runtime/Runtime.h"
+
+extern char** environ;
+
+namespace platform {
+
+HostBridge::HostBridge() = default;
+
+HostBridge& HostBridge::Get() { return Runtime::Current().host(); }
+
+std::string HostBridge::CallStatic(const std::string& className, const std::string& method,
+                                   const std::vector<std::string>& args) {
+  auto it = statics_.find(className + "." + method);
+  if (it == statics_.end()) {
+    Log::Error("host: no static method " + method + " on " + className);
+    return {};
+  }
+  return it->second(args);
+}
+
+void HostBridge::DefineStatic(const std::string& className, const std::string& method, StaticMethod body) {
+  statics_[className + "." + method] = std::move(body);
+}
+
+bool HostBridge::OpenUrl(const std::string& url) {
+  bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+  if (!web || url.find_first_of(" \t\r\n") != std::string::npos) {
+    Log::Error("host: refused to open \"" + url + "\" (only http and https addresses)");
+    return false;
+  }
+  openedUrls_.push_back(url);
+  Log::Info("host: open " + url);
+  if (Runtime::Current().options().headless) return true;
+  // An argument vector, never a shell: the address cannot become a command.
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+    Log::Error("host: xdg-open is not available to open " + url);
+    return false;
+  }
+  // xdg-open returns quickly; reap it so no zombie is left.
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return true;
+}
+
+void HostBridge::SetClipboardText(const std::string& text) {
+  clipboardFallback_ = text;
+  if (SDL_WasInit(SDL_INIT_VIDEO) && !Runtime::Current().options().headless) SDL_SetClipboardText(text.c_str());
+}
+
+std::string HostBridge::GetClipboardText() const { return clipboardFallback_; }
+
+void HostBridge::ShowToast(const std::string& text, float seconds) {
+  toasts_.push_back({text, Runtime::Current().time() + seconds});
+  Log::Info("toast: " + text);
+}
+
+std::vector<Toast> HostBridge::ActiveToasts() const {
+  double now = Runtime::Current().time();
+  std::vector<Toast> out;
+  std::copy_if(toasts_.begin(), toasts_.end(), std::back_inserter(out), [now](const Toast& t) { return t.until > now; });
+  return out;
+}
+
+std::string HostBridge::ExternalStorageDirectory() const {
+  const char* home = std::getenv("HOME");
+  std::filesystem::path dir = std::filesystem::path(home ? home : "/tmp") / ".local/share/trickfall/external";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir.string();
+}
+
+std::vector<std::string> HostBridge::PreferredLocales() const {
+  std::vector<std::string> out;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (SDL_Locale* l = locales; l->language; ++l)
+      out.push_back(std::string(l->language) + (l->country ? std::string("-") + l->country : ""));
+    SDL_free(locales);
+  }
+  return out;
+}
+
+void HostBridge::SetScreenAlwaysOn(bool on) {
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
+} // namespace platform

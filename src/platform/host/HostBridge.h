@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// A short notice the host draws over the game.
+struct Toast {
+  std::string text;    ///< what it says
+  double until = 0;    ///< game time it disappears at
+};
+
+/// Everything the Android host application offers the game, in one place. On the desktop it is
+/// real: links open in the system's handler, texts go to the clipboard, toasts are drawn over
+/// the game, and the application class answers from the build's configuration.
+class HostBridge {
+public:
+  using StaticMethod = std::function<std::string(const std::vector<std::string>& args)>;
+
+  HostBridge();
+  /// The host of the current runtime.
+  static HostBridge& Get();
+
+  /// Calls a static method of a host class ("com.tovu.trickfall.App", "GetChannel").
+  /// Unknown classes or methods log an error and give "".
+  std::string CallStatic(const std::string& className, const std::string& method,
+                         const std::vector<std::string>& args = {});
+  /// Makes `className.method` answer calls (the desktop's stand-in for the Android class).
+  void DefineStatic(const std::string& className, const std::string& method, StaticMethod body);
+
+  /// Opens an http or https address with the system's handler; other schemes are refused.
+  bool OpenUrl(const std::string& url);
+  void SetClipboardText(const std::string& text);
+  std::string GetClipboardText() const;
+  /// Shows `text` over the game for `seconds` of game time.
+  void ShowToast(const std::string& text, float seconds = 2.0f);
+  /// Toasts still showing at the current game time.
+  std::vector<Toast> ActiveToasts() const;
+  /// The folder that plays the role of Android's external storage.
+  std::string ExternalStorageDirectory() const;
+  /// Preferred system locales, most preferred first ("zh-CN", "en-US").
+  std::vector<std::string> PreferredLocales() const;
+  /// Keeps the screen awake (true) or gives the timeout back to the system.
+  void SetScreenAlwaysOn(bool on);
+  /// Links opened so far (the desktop keeps them for tests and the log).
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+private:
+  std::map<std::string, StaticMethod> statics_;
+  std::vector<Toast> toasts_;
+  std::vector<std::string> openedUrls_;
+  std::string clipboardFallback_;
+};
+
+} // namespace platform
