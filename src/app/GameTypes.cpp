@@ -1,5 +1,6 @@
 #include "app/TypeListing.h"
 
+#include "core/CoreTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 
-void GameTypes::Register(platform::TypeRegistry& /*types*/) {}
+void GameTypes::Register(platform::TypeRegistry& types) { CoreTypes::Register(types); }

@@ -19,6 +19,8 @@ platform::RuntimeOptions ToOptions(const CommandLine& cl) {
   o.headless = cl.headless;
   o.platform = cl.platform;
   o.language = cl.language;
+  o.channel = cl.channel;
+  o.debug = cl.debug;
   return o;
 }
 

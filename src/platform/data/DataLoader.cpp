@@ -56,6 +56,13 @@ public:
     return {std::move(root), {}};
   }
 
+  /// Reads a plain record (no references: a record has no tree to point into).
+  std::string BuildRecord(const json& doc, const ValueType& type, void* out) {
+    ReadValue(type, out, doc, "");
+    if (error_.empty() && !fixups_.empty()) Report("", "a record cannot hold references");
+    return error_;
+  }
+
 private:
   Result<std::unique_ptr<GameObject>> Finish() {
     return Result<std::unique_ptr<GameObject>>::Fail(error_);
@@ -431,6 +438,16 @@ Result<std::unique_ptr<GameObject>> DataLoader::Load(std::string_view fileName, 
     return Result<std::unique_ptr<GameObject>>::Fail(SyntaxError(fileName, text, e.byte, e.what()));
   }
   return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).Build(doc);
+}
+
+std::string DataLoader::LoadRecord(std::string_view fileName, std::string_view text, const ValueType& type, void* out) {
+  json doc;
+  try {
+    doc = json::parse(text, nullptr, true, true);
+  } catch (const json::parse_error& e) {
+    return SyntaxError(fileName, text, e.byte, e.what());
+  }
+  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).BuildRecord(doc, type, out);
 }
 
 } // namespace platform

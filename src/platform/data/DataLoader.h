@@ -9,6 +9,7 @@ namespace platform {
 
 class GameObject;
 class Resources;
+struct ValueType;
 
 /// Builds an object tree from the text of a data file (JSON with comments).
 /// Any error refuses the whole file: the result holds no objects and names the file and the JSON path.
@@ -16,6 +17,8 @@ class DataLoader {
 public:
   explicit DataLoader(Resources& resources) : resources_(resources) {}
   Result<std::unique_ptr<GameObject>> Load(std::string_view fileName, std::string_view text);
+  /// Reads a value of a reflected type (a record, a list of records…); the error text or empty.
+  std::string LoadRecord(std::string_view fileName, std::string_view text, const ValueType& type, void* out);
 
 private:
   Resources& resources_;

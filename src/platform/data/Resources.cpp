@@ -57,6 +57,14 @@ Result<const GameObject*> Resources::LoadTemplate(std::string_view path) {
   return {tmpl, {}};
 }
 
+Result<bool> Resources::LoadRecord(std::string_view path, const ValueType& type, void* out) {
+  Result<std::string> text = LoadText(path, ".json");
+  if (!text.ok()) return Result<bool>::Fail(text.error);
+  std::string error = DataLoader(*this).LoadRecord(std::string(path) + ".json", text.value, type, out);
+  if (!error.empty()) return Result<bool>::Fail(error);
+  return {true, {}};
+}
+
 void Resources::Clear() { templates_.clear(); }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/data/Result.h"
+#include "platform/reflect/ValueType.h"
 
 namespace platform {
 
@@ -27,6 +28,10 @@ public:
   Result<const GameObject*> LoadTemplate(std::string_view path);
   /// Reads a whole text file of the data folder.
   Result<std::string> LoadText(std::string_view path, std::string_view extension);
+  /// Reads `path`.json into a value of a reflected type: a record with `Describe()`, a list of them…
+  template <class T>
+  Result<bool> LoadRecord(std::string_view path, T& out) { return LoadRecord(path, ValueTypeOf<T>::Get(), &out); }
+  Result<bool> LoadRecord(std::string_view path, const ValueType& type, void* out);
   /// Forgets cached templates (they are rebuilt on next load).
   void Clear();
 

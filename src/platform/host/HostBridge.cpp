@@ -93,6 +93,27 @@ std::vector<std::string> HostBridge::PreferredLocales() const {
   return out;
 }
 
+namespace {
+std::string LanguageOf(const std::string& locale) {
+  std::string tag = locale;
+  std::replace(tag.begin(), tag.end(), '_', '-');
+  if (tag == "Chinese-S" || tag == "ChineseSimplified") return "ChineseSimplified";
+  if (tag == "Chinese-T" || tag == "ChineseTraditional") return "ChineseTraditional";
+  if (tag == "English") return "English";
+  if (tag.rfind("zh", 0) != 0) return tag.rfind("en", 0) == 0 || tag.empty() ? "English" : tag;
+  for (const char* t : {"Hant", "TW", "HK", "MO"})
+    if (tag.find(t) != std::string::npos) return "ChineseTraditional";
+  return "ChineseSimplified";
+}
+} // namespace
+
+std::string HostBridge::SystemLanguage() const {
+  const std::string& forced = Runtime::Current().options().language;
+  if (!forced.empty()) return LanguageOf(forced);
+  auto locales = PreferredLocales();
+  return LanguageOf(locales.empty() ? "en" : locales.front());
+}
+
 void HostBridge::SetScreenAlwaysOn(bool on) {
   if (on) SDL_DisableScreenSaver();
   else SDL_EnableScreenSaver();

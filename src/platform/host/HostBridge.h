@@ -42,6 +42,10 @@ public:
   std::string ExternalStorageDirectory() const;
   /// Preferred system locales, most preferred first ("zh-CN", "en-US").
   std::vector<std::string> PreferredLocales() const;
+  /// The system language: "ChineseSimplified", "ChineseTraditional", "English", … — from the
+  /// preferred locales (zh-Hans/zh-CN/zh/zh-SG → simplified, zh-Hant/zh-TW/zh-HK/zh-MO → traditional),
+  /// or the runtime's language override.
+  std::string SystemLanguage() const;
   /// Keeps the screen awake (true) or gives the timeout back to the system.
   void SetScreenAlwaysOn(bool on);
   /// Links opened so far (the desktop keeps them for tests and the log).

@@ -13,6 +13,8 @@ struct RuntimeOptions {
   int screenHeight = 750;       ///< initial screen size in pixels
   std::string platform = "desktop"; ///< "desktop" or "android" (android code paths against the host bridge)
   std::string language;         ///< system language override ("" = ask the platform)
+  std::string channel;          ///< distribution channel override ("" = the build's configuration)
+  bool debug = false;           ///< force the debug build's behaviour (log on)
 };
 
 } // namespace platform
