@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -7,8 +10,10 @@
 
 namespace platform {
 
-/// Keys by the names data and replays use ("Left", "Right", "Up", "Down", "Space", "A".."Z",
-/// "0".."9", "Escape", "Return", "F1".."F12", "LeftShift"...).
+class SdlEventSource;
+
+/// Keys by the names data and replays use: SDL's key names without spaces ("Left", "Right",
+/// "Up", "Down", "Space", "A".."Z", "0".."9", "Escape", "Return", "F1".."F12", "LeftShift"...).
 using KeyName = std::string_view;
 
 /// One finger (or the mouse) on the screen, in screen pixels: origin bottom-left, y up.
@@ -23,10 +28,13 @@ struct Pointer {
 };
 
 /// Keyboard, mouse and touch state for the current frame.
-/// Filled from SDL events on the desktop, or from an input script in replays and tests.
+/// Filled from SDL events on the desktop, or by injection from replays, tests and the host.
+/// Injected events are queued and applied at the next input poll, in order, so a press and a
+/// release between two polls both show in that frame.
 class Input final : public Service {
 public:
-  Input();
+  /// With `readSystemEvents` the poll also reads SDL's event queue (not in headless runs).
+  explicit Input(bool readSystemEvents);
   ~Input() override;
 
   static bool GetKey(KeyName key);
@@ -36,18 +44,52 @@ public:
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  /// Where the mouse or the last moved finger is.
   static Vec2 mousePosition();
   /// Every pointer that is down or went up this frame.
   static const std::vector<Pointer>& pointers();
+  /// The input service of the current runtime, or null.
+  static Input* Instance();
 
   // --- injection (replays, tests, the host's touch events) -------------
   void InjectKey(KeyName key, bool down);
+  /// A finger (or the mouse's left button, id 0) going down or up at a screen point.
   void InjectPointer(int id, Vec2 screenPosition, bool down);
   void InjectPointerMove(int id, Vec2 screenPosition);
-  std::vector<Pointer>& mutablePointers();
+  /// Mouse button 1 (right) or 2 (middle); button 0 is pointer 0.
+  void InjectMouseButton(int button, bool down);
+  /// The UI marks the pointers it took.
+  std::vector<Pointer>& mutablePointers() { return pointers_; }
 
   void PollInput() override;
-  void DeliverPointers() override;
+
+private:
+  struct Edge {
+    bool held = false;
+    bool down = false;
+    bool up = false;
+  };
+  struct Event {
+    enum class Kind { Key, Pointer, Move, Button } kind;
+    std::string key;
+    int id = 0;
+    Vec2 position;
+    bool down = false;
+  };
+  static constexpr int kButtons = 3;
+
+  void BeginFrame();
+  void Apply(const Event& e);
+  void ApplyPointer(int id, Vec2 position, bool down);
+  Pointer* FindPointer(int id);
+  const Edge* FindKey(KeyName key) const;
+
+  std::unique_ptr<SdlEventSource> system_;
+  std::vector<Event> queued_;
+  std::map<std::string, Edge, std::less<>> keys_;
+  Edge buttons_[kButtons];
+  std::vector<Pointer> pointers_;
+  Vec2 mousePosition_;
 };
 
 } // namespace platform

@@ -1,9 +1,14 @@
 #include "platform/runtime/ServiceFactory.h"
 
+#include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 
-void ServiceFactory::AddServices(Runtime& /*runtime*/) {}
+void ServiceFactory::AddServices(Runtime& runtime) {
+  runtime.AddService<Input>(!runtime.options().headless);
+  runtime.AddService<Tweens>();
+}
 
 } // namespace platform

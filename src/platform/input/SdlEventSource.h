@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+namespace platform {
+
+class Input;
+
+/// Reads SDL's event queue into the input service: keys, mouse, fingers and the window's quit.
+class SdlEventSource {
+public:
+  SdlEventSource();
+  ~SdlEventSource();
+  SdlEventSource(const SdlEventSource&) = delete;
+  SdlEventSource& operator=(const SdlEventSource&) = delete;
+
+  /// Hands every pending event to `input`.
+  void Poll(Input& input);
+
+private:
+  /// SDL's finger ids are large and reused; pointers get small ids from 1 up (0 is the mouse).
+  int PointerId(std::int64_t finger, bool allocate);
+
+  bool ready_ = false;
+  std::map<std::int64_t, int> fingers_;
+};
+
+} // namespace platform
