@@ -1,5 +1,6 @@
 #include "platform/runtime/ServiceFactory.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
@@ -9,6 +10,7 @@ namespace platform {
 void ServiceFactory::AddServices(Runtime& runtime) {
   runtime.AddService<Input>(!runtime.options().headless);
   runtime.AddService<Tweens>();
+  runtime.AddService<Audio>(runtime);
 }
 
 } // namespace platform
