@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "platform/log/Log.h"
 #include "platform/object/Component.h"
 #include "platform/runtime/Runtime.h"
 
@@ -17,6 +18,7 @@ protected:
     dir_ = std::filesystem::temp_directory_path() /
            ("trickfall-test-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    platform::Log::SetEnabled(true);
     platform::RuntimeOptions o;
     o.headless = true;
     o.settingsFile = (dir_ / "settings.db").string();
