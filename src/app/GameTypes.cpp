@@ -1,6 +1,10 @@
 #include "app/TypeListing.h"
 
+#include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 
-void GameTypes::Register(platform::TypeRegistry& types) { CoreTypes::Register(types); }
+void GameTypes::Register(platform::TypeRegistry& types) {
+  CoreTypes::Register(types);
+  AudioTypes::Register(types);
+}
