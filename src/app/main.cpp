@@ -8,6 +8,7 @@
 #include "app/TypeListing.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
+#include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -38,6 +39,16 @@ void RunRealTime(platform::Runtime& rt) {
   }
 }
 
+int RunReplay(platform::Runtime& rt, const std::string& file) {
+  platform::ReplayResult r = platform::ReplayRunner(rt).RunFile(file);
+  if (r.ok) {
+    std::puts("replay: ok");
+    return 0;
+  }
+  std::printf("replay: FAILED at frame %d: %s\n", r.frame, r.reason.c_str());
+  return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +68,7 @@ int main(int argc, char** argv) {
     platform::Log::Error(loaded.error);
     return 1;
   }
+  if (!cl.replay.empty()) return RunReplay(rt, cl.replay);
   if (cl.frames >= 0) {
     rt.Run(cl.frames);
     return 0;

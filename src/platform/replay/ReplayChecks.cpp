@@ -1,0 +1,143 @@
+#include "platform/replay/ReplayChecks.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+#include <map>
+
+#include "platform/log/Log.h"
+#include "platform/object/Component.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/reflect/ValueText.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/settings/Settings.h"
+
+namespace platform {
+namespace {
+using json = nlohmann::json;
+using Builtin = std::string (*)(Runtime&, const ReplayStep&);
+
+std::map<std::string, ReplayChecks::Check, std::less<>>& Custom() {
+  static std::map<std::string, ReplayChecks::Check, std::less<>> checks;
+  return checks;
+}
+
+std::string Arg(const ReplayStep& s, std::string_view name) {
+  auto it = s.args.find(name);
+  return it == s.args.end() ? std::string() : it->second;
+}
+
+/// The object at a path from a root, active or not.
+GameObject* FindAny(Scene& scene, std::string_view path) {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (int i = 0; i < scene.rootCount(); ++i) {
+    GameObject* root = scene.GetRoot(i);
+    if (root->name() != head || root->destroyed()) continue;
+    if (slash == std::string_view::npos) return root;
+    if (GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::string Activity(Runtime& rt, const ReplayStep& s) {
+  std::string path = Arg(s, "path");
+  GameObject* o = FindAny(rt.scene(), path);
+  if (!o) return "no object at \"" + path + "\"";
+  bool wantActive = s.name == "active";
+  if (o->activeInHierarchy() == wantActive) return {};
+  return "\"" + path + "\" is " + (wantActive ? "inactive" : "active");
+}
+
+std::string LogLine(Runtime&, const ReplayStep& s) {
+  std::string line = Arg(s, "line");
+  return Log::WasWritten(line) ? std::string() : "\"" + line + "\" was not written";
+}
+
+std::string Setting(Runtime& rt, const ReplayStep& s) {
+  std::string key = Arg(s, "key");
+  json want = json::parse(s.expected, nullptr, false);
+  if (!want.is_number_integer()) return "\"value\" must be an integer";
+  int have = rt.settings().GetInt(key);
+  if (have == want.get<int>()) return {};
+  return "\"" + key + "\" is " + std::to_string(have) + ", expected " + want.dump();
+}
+
+bool Same(const json& have, const json& want, double tolerance) {
+  if (have.is_number() && want.is_number())
+    return std::fabs(have.get<double>() - want.get<double>()) <= tolerance;
+  if (have.is_array() && want.is_array()) {
+    if (have.size() != want.size()) return false;
+    for (size_t i = 0; i < have.size(); ++i)
+      if (!Same(have[i], want[i], tolerance)) return false;
+    return true;
+  }
+  return have == want;
+}
+
+std::string Field(Runtime& rt, const ReplayStep& s) {
+  std::string path = Arg(s, "path"), typeName = Arg(s, "type"), fieldName = Arg(s, "field");
+  std::string what = path + " " + typeName + "." + fieldName;
+  GameObject* o = FindAny(rt.scene(), path);
+  if (!o) return "no object at \"" + path + "\"";
+  const TypeInfo* type = rt.types().Find(typeName);
+  if (!type) return "unknown type \"" + typeName + "\"";
+  Component* c = o->GetComponent(*type);
+  if (!c) return "\"" + path + "\" has no " + typeName;
+  const FieldInfo* field = nullptr;
+  for (const FieldInfo* f : type->AllFields())
+    if (f->name == fieldName) field = f;
+  if (!field) return typeName + " has no field \"" + fieldName + "\"";
+  std::string text = ValueText::Format(*field->type, field->address(c));
+  json have = json::parse(text, nullptr, false);
+  json want = json::parse(s.expected, nullptr, false);
+  double tolerance = 1e-4;
+  if (std::string t = Arg(s, "tolerance"); !t.empty()) tolerance = std::atof(t.c_str());
+  bool same = have.is_discarded() ? text == s.expected : Same(have, want, tolerance);
+  return same ? std::string() : what + " is " + text + ", expected " + s.expected;
+}
+
+/// Built-in kinds with the arguments each needs.
+struct BuiltinKind {
+  std::string_view name;
+  Builtin run;
+  std::vector<std::string_view> needs;
+};
+
+const std::vector<BuiltinKind>& Builtins() {
+  static const std::vector<BuiltinKind> kinds = {
+      {"active", Activity, {"path"}},
+      {"inactive", Activity, {"path"}},
+      {"log", LogLine, {"line"}},
+      {"setting", Setting, {"key", "value"}},
+      {"field", Field, {"path", "type", "field", "value"}},
+  };
+  return kinds;
+}
+
+const BuiltinKind* FindBuiltin(std::string_view name) {
+  for (const BuiltinKind& k : Builtins())
+    if (k.name == name) return &k;
+  return nullptr;
+}
+
+} // namespace
+
+void ReplayChecks::Add(std::string kind, Check check) { Custom()[std::move(kind)] = std::move(check); }
+
+bool ReplayChecks::Has(std::string_view kind) { return FindBuiltin(kind) || Custom().contains(kind); }
+
+std::string ReplayChecks::Run(Runtime& runtime, const ReplayStep& step) {
+  if (const BuiltinKind* k = FindBuiltin(step.name)) {
+    for (std::string_view need : k->needs)
+      if (!step.args.contains(need)) return "needs \"" + std::string(need) + "\"";
+    return k->run(runtime, step);
+  }
+  auto it = Custom().find(step.name);
+  if (it == Custom().end()) return "unknown check kind";
+  return it->second(step.args);
+}
+
+} // namespace platform

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "RuntimeFixture.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/replay/ReplayRunner.h"
+#include "platform/settings/Settings.h"
+
+using platform::GameObject;
+using platform::Input;
+using platform::ReplayResult;
+using platform::ReplayRunner;
+
+namespace {
+
+/// Counts jumps from the keyboard and presses of the pointer.
+class Jumper : public platform::Component {
+  TF_COMPONENT(Jumper)
+public:
+  int jumps = 0;
+  float height = 0;
+  platform::Vec2 lastPress;
+
+  void Update() override {
+    if (Input::GetKeyDown("Space")) {
+      ++jumps;
+      height += 0.5f;
+      platform::Log::Info("jump " + std::to_string(jumps));
+    }
+    for (const platform::Pointer& p : Input::pointers())
+      if (p.wentDown) lastPress = p.position;
+  }
+};
+
+const platform::TypeInfo& Jumper::StaticType() {
+  static const platform::TypeInfo info = platform::TypeBuilder<Jumper>("Jumper", &Component::StaticType())
+      .Field<&Jumper::jumps>("jumps")
+      .Field<&Jumper::height>("height")
+      .Field<&Jumper::lastPress>("lastPress")
+      .Build();
+  return info;
+}
+
+class Replay : public RuntimeFixture {
+protected:
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    rt->types().Add<Jumper>();
+    GameObject* player = scene().CreateObject("Player");
+    player->AddComponent<Jumper>();
+    GameObject* canvas = scene().CreateObject("Canvas");
+    GameObject* button = scene().CreateObject("Play");
+    button->SetParent(canvas);
+    GameObject* pause = scene().CreateObject("Pause");
+    pause->SetParent(canvas);
+    pause->SetActive(false);
+    rt->settings().SetInt("Level_C1_1", 2);
+    // Stands in for the UI: an element's centre is its x/y taken as pixels.
+    ReplayRunner::SetElementLocator([](GameObject& e, platform::Vec2& at) {
+      at = e.position().xy();
+      return true;
+    });
+    button->SetPosition({300, 40, 0});
+    platform::Log::SetEnabled(true);
+  }
+  void TearDown() override {
+    ReplayRunner::SetElementLocator(nullptr);
+    RuntimeFixture::TearDown();
+  }
+  ReplayResult Play(const std::string& script) { return ReplayRunner(*rt).RunText(script, "test.json"); }
+};
+
+TEST_F(Replay, InputsAndEveryCheckKindPass) {
+  ReplayRunner::AddCheckKind("outcome", [](const platform::ReplayArgs& args) {
+    return args.at("is") == "win" ? std::string() : "not won";
+  });
+  ReplayResult r = Play(R"({
+    // two jumps, a tap and the checks
+    "steps": [
+      {"frame": 2, "keyDown": "Space"},
+      {"frame": 3, "keyUp": "Space"},
+      {"frame": 3, "expect": "log", "line": "jump 1"},
+      {"frame": 4, "keyDown": "Space"},
+      {"frame": 4, "expect": "field", "path": "Player", "type": "Jumper", "field": "jumps", "value": 2},
+      {"frame": 4, "expect": "field", "path": "Player", "type": "Jumper", "field": "height", "value": 0.99995,
+       "tolerance": 0.001},
+      {"frame": 5, "tap": "Canvas/Play"},
+      {"frame": 5, "expect": "field", "path": "Player", "type": "Jumper", "field": "lastPress", "value": [300, 40]},
+      {"frame": 6, "touchDown": [10, 20], "pointer": 2},
+      {"frame": 7, "expect": "active", "path": "Canvas/Play"},
+      {"frame": 7, "expect": "inactive", "path": "Canvas/Pause"},
+      {"frame": 7, "expect": "setting", "key": "Level_C1_1", "value": 2},
+      {"frame": 8, "expect": "outcome", "is": "win"}
+    ],
+    "end": 10
+  })");
+  EXPECT_TRUE(r.ok) << r.frame << ": " << r.reason;
+  EXPECT_EQ(rt->frameCount(), 10);
+  EXPECT_EQ(Input::pointers().size(), 1u) << "the tap was released; the touch is still held";
+}
+
+TEST_F(Replay, FirstFailedCheckNamesItselfAndItsFrame) {
+  struct Case { const char* check; const char* reasonPart; };
+  const Case cases[] = {
+      {R"({"frame": 3, "expect": "field", "path": "Player", "type": "Jumper", "field": "jumps", "value": 5})",
+       "expect field field=jumps path=Player type=Jumper value=5: Player Jumper.jumps is 1, expected 5"},
+      {R"({"frame": 3, "expect": "active", "path": "Canvas/Pause"})", "\"Canvas/Pause\" is inactive"},
+      {R"({"frame": 3, "expect": "inactive", "path": "Nowhere"})", "no object at \"Nowhere\""},
+      {R"({"frame": 3, "expect": "log", "line": "jump 2"})", "\"jump 2\" was not written"},
+      {R"({"frame": 3, "expect": "setting", "key": "Level_C1_1", "value": 3})", "\"Level_C1_1\" is 2, expected 3"},
+      {R"({"frame": 3, "tap": "Canvas/Pause"})", "tap \"Canvas/Pause\": no active object"},
+  };
+  for (const Case& c : cases) {
+    ReplayResult r = Play(std::string(R"({"steps": [{"frame": 2, "keyDown": "Space"}, )") + c.check +
+                          R"(, {"frame": 4, "expect": "log", "line": "never"}], "end": 6})");
+    EXPECT_FALSE(r.ok) << c.check;
+    EXPECT_EQ(r.frame, 3) << c.check;
+    EXPECT_NE(r.reason.find(c.reasonPart), std::string::npos) << r.reason;
+  }
+}
+
+TEST_F(Replay, BadScriptsAreRejectedBeforeAnyFrame) {
+  const char* scripts[] = {
+      R"({"steps": []})",
+      R"({"steps": [{"frame": 9, "keyDown": "A"}], "end": 5})",
+      R"({"steps": [{"frame": 1, "keyDown": "A", "keyUp": "A"}], "end": 5})",
+      R"({"steps": [{"frame": 1, "touchDown": [1]}], "end": 5})",
+      R"({"steps": [{"frame": 1, "expect": "teleport"}], "end": 5})",
+      R"({"steps": [{"frame": 1, "wait": 3}], "end": 5})",
+  };
+  for (const char* s : scripts) {
+    ReplayResult r = Play(s);
+    EXPECT_FALSE(r.ok) << s;
+    EXPECT_EQ(r.frame, 0) << s;
+    EXPECT_NE(r.reason.find("test.json"), std::string::npos) << r.reason;
+  }
+  EXPECT_EQ(rt->frameCount(), 0);
+}
+
+} // namespace
