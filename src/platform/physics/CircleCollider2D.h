@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/physics/Collider2D.h"
+
+namespace platform {
+
+/// A circle around the object's origin (plus offset); scales with the larger axis.
+class CircleCollider2D : public Collider2D {
+  TF_COMPONENT(CircleCollider2D)
+public:
+  float radius = 0.5f; ///< before scale
+
+  void Shapes(std::vector<ColliderShape>& out) const override;
+
+protected:
+  bool ShapeFieldsChanged() const override { return radius != builtRadius_; }
+  void RememberShapeFields() override { builtRadius_ = radius; }
+
+private:
+  float builtRadius_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,299 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <box2d/box2d.h>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object/Ref.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace platform {
+namespace {
+
+enum class Phase { Enter, Stay, Exit };
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+struct PairKey {
+  const Collider2D* lo;
+  const Collider2D* hi;
+  PairKey(const Collider2D* a, const Collider2D* b) : lo(a < b ? a : b), hi(a < b ? b : a) {}
+  bool operator==(const PairKey&) const = default;
+};
+
+struct PairKeyHash {
+  size_t operator()(const PairKey& k) const {
+    size_t h = std::hash<const void*>()(k.lo);
+    return h ^ (std::hash<const void*>()(k.hi) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+  }
+};
+
+/// Two colliders whose fixtures touch; `count` touching fixture pairs.
+struct Pair {
+  Ref<Collider2D> first;
+  Ref<Collider2D> second;
+  const Collider2D* firstRaw = nullptr;
+  const Collider2D* secondRaw = nullptr;
+  int count = 0;
+  bool trigger = false;
+  bool reported = false;  ///< enter was delivered
+  bool dead = false;
+  std::vector<ContactPoint2D> points; ///< this step's points, normals towards `first`
+};
+
+/// An exit taken when a collider left the world, delivered once both sides are known.
+struct Exit {
+  Ref<Collider2D> first;
+  Ref<Collider2D> second;
+  Ref<Rigidbody2D> firstBody;
+  Ref<Rigidbody2D> secondBody;
+  bool trigger;
+};
+
+struct Report {
+  Collider2D* a;
+  Collider2D* b;
+  bool trigger;
+  bool begin;
+};
+
+Vec2 VelocityOf(const Rigidbody2D* rb) { return rb ? rb->velocity() : Vec2{}; }
+
+bool Survives(const GameObject* o) {
+  while (o->parent()) o = o->parent();
+  return o->dontDestroyOnLoad();
+}
+
+} // namespace
+
+class Listener final : public b2ContactListener {
+public:
+  explicit Listener(std::vector<Report>& reports) : reports_(reports) {}
+  void BeginContact(b2Contact* c) override { Record(c, true); }
+  void EndContact(b2Contact* c) override { Record(c, false); }
+
+private:
+  void Record(b2Contact* c, bool begin) {
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    reports_.push_back({ColliderOf(fa), ColliderOf(fb), fa->IsSensor() || fb->IsSensor(), begin});
+  }
+  std::vector<Report>& reports_;
+};
+
+struct ContactTracker::State {
+  std::vector<Report> reports;
+  Listener listener{reports};
+  std::vector<Pair> pairs;
+  std::unordered_map<PairKey, size_t, PairKeyHash> index;
+  std::vector<Exit> exits;
+  Collision2D scratch;
+  bool dispatching = false;
+  bool unloading = false;
+  bool anyDead = false;
+
+  void ApplyReports();
+  void CollectPoints(b2World& world);
+  void Notify(size_t pairIndex, Phase phase);
+  /// Both colliders still exist and, unless this is the exit, a handler did not end the pair.
+  bool StillTouching(size_t pairIndex, Phase phase) const {
+    const Pair& p = pairs[pairIndex];
+    return p.first && p.second && (phase == Phase::Exit || !p.dead);
+  }
+  void DeliverExits();
+  void Compact();
+  void Send(Phase phase, bool trigger, Collider2D& self, Collider2D& other, const Collision2D* collision);
+};
+
+void ContactTracker::State::ApplyReports() {
+  for (const Report& r : reports) {
+    auto it = index.find(PairKey(r.a, r.b));
+    if (!r.begin) {
+      if (it != index.end() && pairs[it->second].count > 0) --pairs[it->second].count;
+      continue;
+    }
+    if (it == index.end()) {
+      Pair p;
+      p.first = r.a;
+      p.second = r.b;
+      p.firstRaw = r.a;
+      p.secondRaw = r.b;
+      p.trigger = r.trigger;
+      it = index.emplace(PairKey(r.a, r.b), pairs.size()).first;
+      pairs.push_back(std::move(p));
+    }
+    ++pairs[it->second].count;
+  }
+  reports.clear();
+}
+
+void ContactTracker::State::CollectPoints(b2World& world) {
+  for (Pair& p : pairs) p.points.clear();
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+    const Collider2D* a = ColliderOf(c->GetFixtureA());
+    auto it = index.find(PairKey(a, ColliderOf(c->GetFixtureB())));
+    if (it == index.end()) continue;
+    Pair& p = pairs[it->second];
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    // The world's normal points from fixture A to B; ours points towards `first`.
+    float sign = p.firstRaw == a ? -1.0f : 1.0f;
+    for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+      p.points.push_back({{wm.points[i].x, wm.points[i].y}, {wm.normal.x * sign, wm.normal.y * sign}, wm.separations[i]});
+  }
+}
+
+void ContactTracker::State::Send(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
+                                 const Collision2D* collision) {
+  Ref<Collider2D> alive(&self);
+  Rigidbody2D* body = self.attachedRigidbody();
+  GameObject* targets[2] = {self.gameObject(), body && body->gameObject() != self.gameObject() ? body->gameObject() : nullptr};
+  for (GameObject* o : targets) {
+    if (!o || (unloading && !Survives(o))) continue;
+    for (int i = 0; i < o->componentCount() && alive; ++i) {
+      Component* c = o->GetComponentAt(i);
+      if (c->destroyed()) continue;
+      if (trigger) {
+        if (phase == Phase::Enter) c->OnTriggerEnter2D(other);
+        else if (phase == Phase::Stay) c->OnTriggerStay2D(other);
+        else c->OnTriggerExit2D(other);
+      } else {
+        if (phase == Phase::Enter) c->OnCollisionEnter2D(*collision);
+        else if (phase == Phase::Stay) c->OnCollisionStay2D(*collision);
+        else c->OnCollisionExit2D(*collision);
+      }
+    }
+    if (!alive) return;
+  }
+}
+
+void ContactTracker::State::Notify(size_t pairIndex, Phase phase) {
+  Collider2D* first = pairs[pairIndex].first.Get();
+  Collider2D* second = pairs[pairIndex].second.Get();
+  if (!first || !second) return;
+  bool trigger = pairs[pairIndex].trigger;
+  if (trigger) {
+    Send(phase, true, *first, *second, nullptr);
+    if (StillTouching(pairIndex, phase)) Send(phase, true, *second, *first, nullptr);
+    return;
+  }
+  Rigidbody2D* firstBody = first->attachedRigidbody();
+  Rigidbody2D* secondBody = second->attachedRigidbody();
+  Collision2D& c = scratch;
+  c.collider = second;
+  c.otherCollider = first;
+  c.rigidbody = secondBody;
+  c.gameObject = second->gameObject();
+  c.contacts.assign(pairs[pairIndex].points.begin(), pairs[pairIndex].points.end());
+  c.relativeVelocity = VelocityOf(secondBody) - VelocityOf(firstBody);
+  Send(phase, false, *first, *second, &c);
+  if (!StillTouching(pairIndex, phase)) return;
+  c.collider = first;
+  c.otherCollider = second;
+  c.rigidbody = firstBody;
+  c.gameObject = first->gameObject();
+  c.contacts.assign(pairs[pairIndex].points.begin(), pairs[pairIndex].points.end());
+  for (ContactPoint2D& p : c.contacts) p.normal = p.normal * -1.0f;
+  c.relativeVelocity = c.relativeVelocity * -1.0f;
+  Send(phase, false, *second, *first, &c);
+}
+
+void ContactTracker::State::DeliverExits() {
+  bool outer = dispatching;
+  dispatching = true;
+  while (!exits.empty()) {
+    std::vector<Exit> batch;
+    batch.swap(exits);
+    for (Exit& e : batch) {
+      Collider2D* first = e.first.Get();
+      Collider2D* second = e.second.Get();
+      if (!first || !second) continue;
+      if (e.trigger) {
+        Send(Phase::Exit, true, *first, *second, nullptr);
+        if (e.first && e.second) Send(Phase::Exit, true, *second, *first, nullptr);
+        continue;
+      }
+      Collision2D c;
+      c.collider = second;
+      c.otherCollider = first;
+      c.rigidbody = e.secondBody.Get();
+      c.gameObject = second->gameObject();
+      c.relativeVelocity = VelocityOf(e.secondBody.Get()) - VelocityOf(e.firstBody.Get());
+      Send(Phase::Exit, false, *first, *second, &c);
+      if (!e.first || !e.second) continue;
+      c.collider = first;
+      c.otherCollider = second;
+      c.rigidbody = e.firstBody.Get();
+      c.gameObject = first->gameObject();
+      c.relativeVelocity = c.relativeVelocity * -1.0f;
+      Send(Phase::Exit, false, *second, *first, &c);
+    }
+  }
+  dispatching = outer;
+}
+
+void ContactTracker::State::Compact() {
+  if (!anyDead) return;
+  anyDead = false;
+  std::erase_if(pairs, [](const Pair& p) { return p.dead; });
+  index.clear();
+  for (size_t i = 0; i < pairs.size(); ++i) index.emplace(PairKey(pairs[i].firstRaw, pairs[i].secondRaw), i);
+}
+
+ContactTracker::ContactTracker() : s_(std::make_unique<State>()) {}
+
+ContactTracker::~ContactTracker() = default;
+
+b2ContactListener* ContactTracker::listener() { return &s_->listener; }
+
+void ContactTracker::BeginSceneUnload() { s_->unloading = true; }
+
+void ContactTracker::AfterStep(b2World& world) {
+  State& s = *s_;
+  s.unloading = false;
+  s.ApplyReports();
+  s.CollectPoints(world);
+  s.dispatching = true;
+  // Pairs only grow in ApplyReports, so indices stay valid while handlers run.
+  for (size_t i = 0; i < s.pairs.size(); ++i) {
+    Pair& p = s.pairs[i];
+    if (p.dead) continue;
+    if (p.count > 0) {
+      Phase phase = p.reported ? Phase::Stay : Phase::Enter;
+      p.reported = true;
+      s.Notify(i, phase);
+      continue;
+    }
+    p.dead = true;
+    s.anyDead = true;
+    if (p.reported) s.Notify(i, Phase::Exit);
+  }
+  s.dispatching = false;
+  s.DeliverExits();
+  s.Compact();
+}
+
+void ContactTracker::EndContactsOf(const Collider2D& collider) {
+  State& s = *s_;
+  std::erase_if(s.reports, [&](const Report& r) { return r.a == &collider || r.b == &collider; });
+  for (Pair& p : s.pairs) {
+    if (p.dead || (p.firstRaw != &collider && p.secondRaw != &collider)) continue;
+    p.dead = true;
+    s.anyDead = true;
+    if (!p.reported) continue;
+    Collider2D* first = p.first.Get();
+    Collider2D* second = p.second.Get();
+    s.exits.push_back({p.first, p.second, first ? first->attachedRigidbody() : nullptr,
+                       second ? second->attachedRigidbody() : nullptr, p.trigger});
+  }
+  if (s.dispatching) return;
+  s.DeliverExits();
+  s.Compact();
+}
+
+} // namespace platform
