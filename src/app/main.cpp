@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -71,7 +72,9 @@ int main(int argc, char** argv) {
   if (!cl.replay.empty()) return RunReplay(rt, cl.replay);
   if (cl.frames >= 0) {
     rt.Run(cl.frames);
-    return 0;
+    if (cl.screenshot.empty()) return 0;
+    platform::Renderer* renderer = rt.GetService<platform::Renderer>();
+    return renderer && renderer->CaptureScreen(cl.screenshot) ? 0 : 1;
   }
   RunRealTime(rt);
   return 0;

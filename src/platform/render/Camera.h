@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
@@ -21,6 +22,8 @@ public:
 
   /// The first enabled camera marked `isMain`, or null.
   static Camera* main();
+  /// Every enabled camera, in the order they were enabled.
+  static const std::vector<Camera*>& allCameras();
   float aspect() const;
   /// Visible width and height in world units.
   float viewWidth() const { return orthographicSize * 2 * aspect(); }

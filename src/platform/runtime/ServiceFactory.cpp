@@ -3,16 +3,21 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/UiPointers.h"
 
 namespace platform {
 
 void ServiceFactory::AddServices(Runtime& runtime) {
+  // UI first: a press a UI element takes never reaches world colliders.
+  runtime.AddService<UiPointers>(runtime);
   runtime.AddService<Input>(!runtime.options().headless);
   runtime.AddService<Physics2D>();
   runtime.AddService<Tweens>();
   runtime.AddService<Audio>(runtime);
+  runtime.AddService<Renderer>(runtime);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/object/Component.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueType.h"
+#include "platform/render/Drawable.h"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ struct TilePaletteEntry {
 
 /// Terrain as rows of characters. Row 0 is the top row; the bottom-left corner of the
 /// bottom row sits at the object's position; a space or an unknown character is empty.
-class Tilemap : public Component {
+class Tilemap : public Component, public Drawable {
   TF_COMPONENT(Tilemap)
 public:
   std::vector<std::string> rows;          ///< top row first
@@ -35,6 +36,14 @@ public:
   /// The palette entry at a cell, or null when the cell is empty.
   const TilePaletteEntry* TileAt(int column, int row) const;
   void SetColor(Color c) { color = c; }
+
+  void OnEnable() override { Show(); }
+  void OnDisable() override { Hide(); }
+  const std::string& drawLayer() const override { return sortingLayer; }
+  int drawOrder() const override { return sortingOrder; }
+  const GameObject* drawObject() const override { return gameObject(); }
+  bool WorldBounds(Painter& painter, Rect& out) override;
+  void Draw(Painter& painter) override;
 };
 
 } // namespace platform

@@ -1,0 +1,73 @@
+#include "platform/render/FontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+constexpr std::size_t kKeepTexts = 256;
+constexpr std::uint64_t kIdleFrames = 60;
+constexpr int kMaxPixelSize = 512;
+} // namespace
+
+const char* FontCache::SystemFont() { return "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"; }
+
+FontCache::FontCache(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+  TTF_Init();
+}
+
+FontCache::~FontCache() {
+  for (auto& [key, e] : texts_) SDL_DestroyTexture(e.text.texture);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* FontCache::Font(int pixelSize) {
+  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (!font && !reported_) {
+    reported_ = true;
+    Log::Error("font \"" + fontFile_ + "\": " + TTF_GetError());
+  }
+  fonts_[pixelSize] = font;
+  return font;
+}
+
+TextTexture FontCache::Get(const std::string& utf8, int pixelSize, int wrapWidth, int align) {
+  if (utf8.empty() || pixelSize <= 0) return {};
+  if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
+  Key key{utf8, pixelSize, wrapWidth, align};
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.text;
+  }
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return {};
+  TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(wrapWidth));
+  if (!s) return {};
+  TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+  SDL_FreeSurface(s);
+  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  texts_[key] = {t, frame_};
+  return t;
+}
+
+void FontCache::EndFrame() {
+  ++frame_;
+  if (texts_.size() <= kKeepTexts) return;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kIdleFrames) {
+      SDL_DestroyTexture(it->second.text.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+} // namespace platform

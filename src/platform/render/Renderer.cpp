@@ -1,0 +1,198 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/FontCache.h"
+#include "platform/render/Overlay.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Screen.h"
+#include "platform/render/TextureCache.h"
+#include "platform/runtime/Runtime.h"
+
+namespace platform {
+namespace {
+
+struct Queued {
+  int layer;
+  int order;
+  std::uint64_t creation;
+  Drawable* drawable;
+  bool operator<(const Queued& o) const {
+    return std::tie(layer, order, creation) < std::tie(o.layer, o.order, o.creation);
+  }
+};
+
+WorldView ViewOf(const Camera& camera, int width, int height) {
+  WorldView v;
+  v.center = camera.gameObject()->position().xy();
+  v.pixelsPerUnit = height / (2 * std::max(camera.orthographicSize, 1e-4f));
+  v.width = width;
+  v.height = height;
+  return v;
+}
+
+std::vector<Camera*> CamerasByDepth() {
+  std::vector<Camera*> cams = Camera::allCameras();
+  std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+
+} // namespace
+
+Renderer::Renderer(Runtime& runtime) : runtime_(runtime) {
+  const RuntimeOptions& o = runtime.options();
+  bool windowed = !o.headless && o.window;
+  if (!windowed) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Log::Error(std::string("video: ") + SDL_GetError());
+  IMG_Init(IMG_INIT_PNG);
+  Screen::SetSize(o.screenWidth, o.screenHeight);
+  if (windowed) {
+    window_ = SDL_CreateWindow("Trickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth,
+                               o.screenHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) Log::Error(std::string("window: ") + SDL_GetError());
+  }
+  if (std::string err = sortingLayers_.Load(o.dataDir + "/Config/SortingLayers.json"); !err.empty()) Log::Error(err);
+  Result<std::string> font = runtime.resources().Resolve("Fonts/Default", ".ttf");
+  fontFile_ = font.ok() ? font.value : FontCache::SystemFont();
+}
+
+Renderer::~Renderer() {
+  DestroyTarget();
+  if (window_) SDL_DestroyWindow(window_);
+  IMG_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Renderer* Renderer::Find() { return Runtime::HasCurrent() ? Runtime::Current().GetService<Renderer>() : nullptr; }
+
+void Renderer::Remove(Drawable& d) { std::erase(drawables_, &d); }
+
+void Renderer::Remove(Overlay& o) { std::erase(overlays_, &o); }
+
+void Renderer::DestroyTarget() {
+  fonts_.reset();
+  textures_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (frame_) SDL_FreeSurface(frame_);
+  sdl_ = nullptr;
+  frame_ = nullptr;
+}
+
+void Renderer::EnsureTarget() {
+  if (window_) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
+  }
+  if (frame_ && frame_->w == Screen::width() && frame_->h == Screen::height()) return;
+  // Baked textures belong to the software renderer of one surface, and their sizes follow the
+  // screen's, so a new size starts them afresh.
+  DestroyTarget();
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  sdl_ = SDL_CreateSoftwareRenderer(frame_);
+  textures_ = std::make_unique<TextureCache>(sdl_, runtime_.resources());
+  fonts_ = std::make_unique<FontCache>(sdl_, fontFile_);
+}
+
+void Renderer::DrawWorld(Painter& painter, const Camera& camera) {
+  const WorldView& view = painter.view();
+  Rect visible = view.visible();
+  std::vector<Queued> queue;
+  queue.reserve(drawables_.size());
+  for (Drawable* d : drawables_) {
+    const GameObject* owner = d->drawObject();
+    Rect bounds;
+    if (!owner || !camera.cullingMask.Contains(owner->layer()) || !d->WorldBounds(painter, bounds)) continue;
+    if (!bounds.Overlaps(visible)) continue;
+    queue.push_back({sortingLayers_.IndexOf(d->drawLayer()), d->drawOrder(), d->creationIndex(), d});
+  }
+  std::sort(queue.begin(), queue.end());
+  for (const Queued& q : queue) q.drawable->Draw(painter);
+}
+
+void Renderer::DrawFrame() {
+  EnsureTarget();
+  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h);
+  std::vector<Camera*> cams = CamerasByDepth();
+  Camera* main = Camera::main();
+  painter.Clear(main ? main->backgroundColor : cams.empty() ? Color{0, 0, 0, 1} : cams.front()->backgroundColor);
+  for (Camera* cam : cams) {
+    painter.SetView(ViewOf(*cam, frame_->w, frame_->h));
+    DrawWorld(painter, *cam);
+  }
+  std::vector<Overlay*> overlays = overlays_;
+  std::stable_sort(overlays.begin(), overlays.end(),
+                   [](Overlay* a, Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+  for (Overlay* o : overlays) o->DrawOverlay(painter);
+  SDL_RenderFlush(sdl_);
+}
+
+void Renderer::Present() {
+  if (!window_) return;
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return;
+  SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Renderer::Render() {
+  DrawFrame();
+  Present();
+  textures_->EndFrame();
+  fonts_->EndFrame();
+}
+
+bool Renderer::CaptureScreen(const std::string& pngFile) {
+  DrawFrame();
+  if (IMG_SavePNG(frame_, pngFile.c_str()) == 0) return true;
+  Log::Error("screenshot \"" + pngFile + "\": " + IMG_GetError());
+  return false;
+}
+
+bool Renderer::RenderCameraToFile(const Camera& camera, const std::string& pngFile, int width, int height) {
+  EnsureTarget();
+  if (width <= 0 || height <= 0) {
+    Log::Error("camera image \"" + pngFile + "\": size must be positive");
+    return false;
+  }
+  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = target && out && SDL_SetRenderTarget(sdl_, target) == 0;
+  if (ok) {
+    Painter painter(sdl_, *textures_, *fonts_, width, height);
+    painter.SetView(ViewOf(camera, width, height));
+    painter.Clear(camera.backgroundColor);
+    DrawWorld(painter, camera);
+    ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) == 0;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    ok = ok && IMG_SavePNG(out, pngFile.c_str()) == 0;
+  }
+  if (!ok) Log::Error("camera image \"" + pngFile + "\": " + SDL_GetError());
+  SDL_FreeSurface(out);
+  if (target) SDL_DestroyTexture(target);
+  return ok;
+}
+
+bool Renderer::NativeSize(const std::string& sprite, int& width, int& height) {
+  EnsureTarget();
+  return textures_->NativeSize(sprite, width, height);
+}
+
+Color Renderer::ReadPixel(int x, int y) const {
+  if (!frame_ || x < 0 || y < 0 || x >= frame_->w || y >= frame_->h) return {0, 0, 0, 0};
+  Uint32 p = static_cast<const Uint32*>(frame_->pixels)[(frame_->h - 1 - y) * (frame_->pitch / 4) + x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(p, frame_->format, &r, &g, &b, &a);
+  return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+} // namespace platform

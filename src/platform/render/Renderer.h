@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/runtime/Service.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+class Camera;
+class Drawable;
+class FontCache;
+class Overlay;
+class Painter;
+class Runtime;
+class TextureCache;
+
+/// Draws the world through the enabled cameras and the overlays over it, once per frame.
+/// The picture is drawn by SDL's software renderer into a frame surface, the same with a window
+/// or headless; the window only shows a copy, so screenshots match what a player sees.
+class Renderer final : public Service {
+public:
+  explicit Renderer(Runtime& runtime);
+  ~Renderer() override;
+
+  /// The renderer of the current runtime, or null.
+  static Renderer* Find();
+
+  void Render() override;
+  /// Draws the current state and writes it as a PNG; false (logged) on failure.
+  bool CaptureScreen(const std::string& pngFile);
+  /// Draws only `camera`'s view into a width × height PNG; false (logged) on failure.
+  bool RenderCameraToFile(const Camera& camera, const std::string& pngFile, int width, int height);
+  /// The colour of a pixel of the last drawn frame; screen pixels, origin bottom-left.
+  Color ReadPixel(int x, int y) const;
+  /// A sprite's own size in pixels; false (logged once) when it cannot be loaded.
+  bool NativeSize(const std::string& sprite, int& width, int& height);
+  const SortingLayers& sortingLayers() const { return sortingLayers_; }
+  bool hasWindow() const { return window_ != nullptr; }
+
+  void Add(Drawable& d) { drawables_.push_back(&d); }
+  void Remove(Drawable& d);
+  void Add(Overlay& o) { overlays_.push_back(&o); }
+  void Remove(Overlay& o);
+
+private:
+  void EnsureTarget();
+  void DestroyTarget();
+  void DrawFrame();
+  void DrawWorld(Painter& painter, const Camera& camera);
+  void Present();
+
+  Runtime& runtime_;
+  SortingLayers sortingLayers_;
+  std::string fontFile_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* frame_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<FontCache> fonts_;
+  std::vector<Drawable*> drawables_;
+  std::vector<Overlay*> overlays_;
+};
+
+} // namespace platform

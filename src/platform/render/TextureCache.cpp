@@ -1,0 +1,183 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/data/Resources.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kKeepBaked = 768;   // textures kept before idle ones are dropped
+constexpr std::uint64_t kIdleFrames = 90; // frames a texture may stay unused once over the limit
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+  if (!s) return nullptr;
+  SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
+  auto* px = static_cast<Uint32*>(s->pixels);
+  int stride = s->pitch / 4;
+  if (flipX)
+    for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
+  if (flipY)
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+}
+
+void Desaturate(SDL_Surface* s) {
+  auto* px = static_cast<Uint32*>(s->pixels);
+  int stride = s->pitch / 4;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint32& p = px[y * stride + x];
+      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      Uint32 l = (r * 77 + g * 150 + b * 29) >> 8;
+      p = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+    }
+}
+
+} // namespace
+
+/// One sprite file: the bytes of an SVG (rasterised per size) or the decoded picture.
+struct TextureCache::Source {
+  bool ok = false;
+  bool svg = false;
+  std::string bytes;
+  SDL_Surface* picture = nullptr;
+  int width = 0;
+  int height = 0;
+  ~Source() { SDL_FreeSurface(picture); }
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
+    : renderer_(renderer), resources_(resources) {}
+
+TextureCache::~TextureCache() {
+  for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+}
+
+TextureCache::Source* TextureCache::Load(const std::string& path) {
+  if (auto it = sources_.find(path); it != sources_.end()) return it->second->ok ? it->second.get() : nullptr;
+  auto source = std::make_unique<Source>();
+  Source& s = *source;
+  sources_[path] = std::move(source);
+  Result<std::string> file = resources_.Resolve(path, ".svg");
+  s.svg = file.ok();
+  if (!s.svg) file = resources_.Resolve(path, ".png");
+  if (!file.ok()) {
+    Log::Error("sprite \"" + path + "\": no .svg or .png in " + resources_.dataDir());
+    return nullptr;
+  }
+  std::ifstream in(file.value, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  s.bytes = bytes.str();
+  SDL_Surface* native = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1));
+  if (!native) {
+    Log::Error("sprite \"" + file.value + "\": " + IMG_GetError());
+    return nullptr;
+  }
+  s.width = native->w;
+  s.height = native->h;
+  if (s.svg) {
+    SDL_FreeSurface(native);
+  } else {
+    s.picture = native;
+    s.bytes.clear();
+  }
+  s.ok = true;
+  return &s;
+}
+
+bool TextureCache::NativeSize(const std::string& path, int& width, int& height) {
+  Source* s = Load(path);
+  if (!s) return false;
+  width = s->width;
+  height = s->height;
+  return true;
+}
+
+SDL_Surface* TextureCache::Bake(Source& s, int width, int height) const {
+  SDL_Surface* raster = nullptr;
+  if (s.svg) {
+    raster = ToArgb(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), width, height));
+  } else {
+    raster = SDL_ConvertSurface(s.picture, s.picture->format, 0);
+  }
+  if (!raster || (raster->w == width && raster->h == height)) return raster;
+  // The SVG reader keeps the aspect ratio; stretched sprites get the remaining factor here.
+  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SoftStretchLinear(raster, nullptr, exact, nullptr);
+  SDL_FreeSurface(raster);
+  return exact;
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Surface* surface, TextureLook look) {
+  if (!surface) return nullptr;
+  Mirror(surface, look.flipX, look.flipY);
+  if (look.grey) Desaturate(surface);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {
+  if (width <= 0 || height <= 0) return nullptr;
+  Key key{path, width, height, look};
+  if (auto it = baked_.find(key); it != baked_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  Source* s = Load(path);
+  if (!s) return nullptr;
+  SDL_Texture* t = Upload(Bake(*s, width, height), look);
+  if (t) baked_[key] = {t, frame_};
+  return t;
+}
+
+SDL_Texture* TextureCache::Disc(int diameter) {
+  if (diameter <= 0) return nullptr;
+  Key key{"#disc", diameter, diameter, {}};
+  if (auto it = baked_.find(key); it != baked_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto* px = static_cast<Uint32*>(s->pixels);
+  float r = diameter / 2.0f;
+  for (int y = 0; y < diameter; ++y)
+    for (int x = 0; x < diameter; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+      float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+      px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(cover * 255) << 24) | 0xFFFFFFu;
+    }
+  SDL_Texture* t = Upload(s, {});
+  if (t) baked_[key] = {t, frame_};
+  return t;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  if (baked_.size() <= kKeepBaked) return;
+  for (auto it = baked_.begin(); it != baked_.end();) {
+    if (frame_ - it->second.lastUsed > kIdleFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = baked_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+} // namespace platform

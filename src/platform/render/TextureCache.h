@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+class Resources;
+
+/// How a sprite is baked into a texture besides its size.
+struct TextureLook {
+  bool flipX = false; ///< mirrored left-right
+  bool flipY = false; ///< mirrored top-bottom
+  bool grey = false;  ///< desaturated (the grey UI material)
+
+  auto operator<=>(const TextureLook&) const = default;
+};
+
+/// Sprite files by resource path, read from disk once, and textures of them baked at the exact
+/// pixel size they are drawn at (SVG is rasterised at that size, so art stays sharp at any scale).
+/// Textures unused for a while are dropped when the cache grows.
+class TextureCache {
+public:
+  TextureCache(SDL_Renderer* renderer, Resources& resources);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  /// The sprite's own size in pixels; false (logged once per path) when it cannot be loaded.
+  bool NativeSize(const std::string& path, int& width, int& height);
+  /// The sprite baked at width × height pixels, or null when it cannot be loaded.
+  SDL_Texture* Get(const std::string& path, int width, int height, TextureLook look = {});
+  /// A white anti-aliased disc of the given diameter in pixels.
+  SDL_Texture* Disc(int diameter);
+  /// Forgets textures that were not used recently; called once per frame.
+  void EndFrame();
+
+private:
+  struct Source;
+  struct Baked {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  using Key = std::tuple<std::string, int, int, TextureLook>;
+
+  Source* Load(const std::string& path);
+  SDL_Surface* Bake(Source& source, int width, int height) const;
+  SDL_Texture* Upload(SDL_Surface* surface, TextureLook look);
+
+  SDL_Renderer* renderer_;
+  Resources& resources_;
+  std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
+  std::map<Key, Baked> baked_;
+  std::uint64_t frame_ = 0;
+};
+
+} // namespace platform
