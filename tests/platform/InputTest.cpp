@@ -2,12 +2,32 @@
 
 #include "RuntimeFixture.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
+using platform::GameObject;
 using platform::Input;
 using platform::Pointer;
 using platform::Vec2;
 
 namespace {
+
+/// Writes the pointer notifications it receives.
+class Clickable : public platform::Component {
+  TF_COMPONENT(Clickable)
+public:
+  std::vector<std::string> calls;
+  void OnMouseDown() override { calls.push_back("down"); }
+  void OnMouseUp() override { calls.push_back("up"); }
+};
+
+const platform::TypeInfo& Clickable::StaticType() {
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Clickable>("Clickable", &Component::StaticType()).Build();
+  return info;
+}
 
 class InputFrames : public RuntimeFixture {
 protected:
@@ -91,6 +111,38 @@ TEST_F(InputFrames, RightMouseButtonIsNotAPointer) {
   EXPECT_TRUE(Input::GetMouseButtonDown(1));
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_TRUE(Input::pointers().empty());
+}
+
+
+TEST_F(InputFrames, PressOnAColliderIsReleasedOnItEvenOffIt) {
+  platform::Screen::SetSize(1000, 500);
+  GameObject* cam = scene().CreateObject("Main Camera");
+  cam->SetPosition({0, 0, -10});
+  cam->AddComponent<platform::Camera>();
+  GameObject* box = scene().CreateObject("Box");
+  box->SetPosition({2, 1, 0});
+  box->AddComponent<platform::BoxCollider2D>()->size = {2, 2};
+  auto* clicks = box->AddComponent<Clickable>();
+  Frames(1);
+
+  in->InjectPointer(1, {500, 250}, true); // world (0, 0): beside the box
+  in->InjectPointer(1, {500, 250}, false);
+  Frames(1);
+  EXPECT_TRUE(clicks->calls.empty());
+
+  in->InjectPointer(2, {550, 275}, true); // world (1, 0.5): on the box's left half
+  Frames(1);
+  EXPECT_EQ(clicks->calls, (std::vector<std::string>{"down"}));
+  in->InjectPointerMove(2, {990, 10});
+  Frames(1);
+  in->InjectPointer(2, {990, 10}, false);
+  Frames(1);
+  EXPECT_EQ(clicks->calls, (std::vector<std::string>{"down", "up"}));
+
+  in->InjectPointer(3, {600, 250}, true);
+  in->InjectPointer(3, {600, 250}, false);
+  Frames(1);
+  EXPECT_EQ(clicks->calls, (std::vector<std::string>{"down", "up", "down", "up"})) << "within one frame";
 }
 
 } // namespace

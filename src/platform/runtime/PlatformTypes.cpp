@@ -1,6 +1,7 @@
 #include "platform/runtime/PlatformTypes.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/camera/FollowCamera.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -30,6 +31,7 @@ namespace platform {
 void PlatformTypes::Register(TypeRegistry& types) {
   types.Add<AudioSource>();
   types.Add<Tilemap>();
+  types.Add<FollowCamera>();
   types.Add<Rigidbody2D>();
   types.Add<Collider2D>();
   types.Add<BoxCollider2D>();

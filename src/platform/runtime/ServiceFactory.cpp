@@ -2,6 +2,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
+#include "platform/input/WorldPointers.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -14,6 +15,7 @@ void ServiceFactory::AddServices(Runtime& runtime) {
   // UI first: a press a UI element takes never reaches world colliders.
   runtime.AddService<UiPointers>(runtime);
   runtime.AddService<Input>(!runtime.options().headless);
+  runtime.AddService<WorldPointers>();
   runtime.AddService<Physics2D>();
   runtime.AddService<Tweens>();
   runtime.AddService<Audio>(runtime);
