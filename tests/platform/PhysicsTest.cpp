@@ -141,6 +141,7 @@ TEST_F(Physics, LeavingTheWorldEndsContactsOnceOnBothSides) {
     ContactProbe* g = Probe(ground);
     ContactProbe* b = Probe(box);
     Ref<ContactProbe> boxProbe(b);
+    Ref<GameObject> boxRef(box);
     Frames(15);
     ASSERT_EQ(g->Count("CollisionEnter Box"), 1);
     c.leave(scene(), box, ground);
@@ -151,7 +152,7 @@ TEST_F(Physics, LeavingTheWorldEndsContactsOnceOnBothSides) {
     }
     EXPECT_EQ(g->Count("CollisionEnter Box"), 1) << "no second enter";
     scene().Destroy(ground);
-    if (box) scene().Destroy(box);
+    scene().Destroy(boxRef.Get());
     Frames(1);
   }
 }

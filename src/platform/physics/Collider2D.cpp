@@ -29,6 +29,19 @@ constexpr float kMinArea = 1e-6f;
 
 bool Same(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 
+template <class I>
+bool SamePlace(const I& a, const I& b) {
+  return a.worldPosition == b.worldPosition && Same(a.worldRotation, b.worldRotation);
+}
+
+/// Everything but the world placement.
+template <class I>
+bool SameShape(const I& a, const I& b) {
+  return a.position == b.position && Same(a.rotation, b.rotation) && a.scale == b.scale &&
+         a.bodyScale == b.bodyScale && a.parent == b.parent && a.layer == b.layer && a.isTrigger == b.isTrigger &&
+         a.friction == b.friction && a.bounciness == b.bounciness && a.offset == b.offset;
+}
+
 float ZRadians(Quat q) {
   float z = q.ToEuler().z;
   if (z > 180) z -= 360;
@@ -122,29 +135,30 @@ void Collider2D::OnDisable() {
   if (physics_) physics_->RemoveCollider(*this);
 }
 
-Collider2D::Pose Collider2D::CurrentPose() const {
-  Pose p;
+Collider2D::Inputs Collider2D::Gather() const {
+  Inputs in{};
+  in.scale = Vec3::One();
   GameObject* go = gameObject();
   GameObject* bodyObject = rigidbody_ ? rigidbody_->gameObject() : go;
-  for (GameObject* o = go; o && o != bodyObject; o = o->parent()) {
-    p.position = o->localPosition() + o->localRotation().Rotate(Vec3::Scale(o->localScale(), p.position));
-    p.rotation = o->localRotation() * p.rotation;
-    p.scale = Vec3::Scale(o->localScale(), p.scale);
+  // Most static colliders sit on root objects, where world values are the local ones.
+  bool root = !go->parent();
+  if (ownBody_) {
+    in.worldPosition = root ? go->localPosition() : go->position();
+    in.worldRotation = root ? go->localRotation() : go->rotation();
   }
-  p.bodyScale = bodyObject->lossyScale();
-  p.parent = go->parent();
-  p.layer = go->layer();
-  p.isTrigger = isTrigger;
-  p.friction = friction;
-  p.bounciness = bounciness;
-  p.offset = offset;
-  return p;
-}
-
-bool Collider2D::SamePose(const Pose& a, const Pose& b) const {
-  return a.position == b.position && Same(a.rotation, b.rotation) && a.scale == b.scale &&
-         a.bodyScale == b.bodyScale && a.parent == b.parent && a.layer == b.layer && a.isTrigger == b.isTrigger &&
-         a.friction == b.friction && a.bounciness == b.bounciness && a.offset == b.offset;
+  for (GameObject* o = go; o && o != bodyObject; o = o->parent()) {
+    in.position = o->localPosition() + o->localRotation().Rotate(Vec3::Scale(o->localScale(), in.position));
+    in.rotation = o->localRotation() * in.rotation;
+    in.scale = Vec3::Scale(o->localScale(), in.scale);
+  }
+  in.bodyScale = bodyObject == go && root ? go->localScale() : bodyObject->lossyScale();
+  in.parent = go->parent();
+  in.layer = go->layer();
+  in.isTrigger = isTrigger;
+  in.friction = friction;
+  in.bounciness = bounciness;
+  in.offset = offset;
+  return in;
 }
 
 Rigidbody2D* Collider2D::FindRigidbody() const {
@@ -164,23 +178,23 @@ void Collider2D::PrepareStep(bool relink) {
       return;
     }
   }
-  if (ownBody_) FollowOwnBody();
-  if (SamePose(CurrentPose(), built_) && !ShapeFieldsChanged()) return;
+  Inputs now = Gather();
+  bool shapeSame = !ShapeFieldsChanged();
+  if (shapeSame && SameShape(now, built_) && SamePlace(now, built_)) return;
+  if (shapeSame && SameShape(now, built_) && FollowOwnBody(now)) return;
   WakeTouching(body_);
   DestroyFixtures();
   BuildFixtures();
 }
 
-void Collider2D::FollowOwnBody() {
-  GameObject* go = gameObject();
-  Vec3 p = go->position();
-  Quat q = go->rotation();
-  if (p == ownPosition_ && Same(q, ownRotation_)) return;
-  float angle = Same(q, ownRotation_) ? ownBody_->GetAngle() : ZRadians(q);
-  ownBody_->SetTransform({p.x, p.y}, angle);
+bool Collider2D::FollowOwnBody(const Inputs& now) {
+  if (!ownBody_) return false;
+  bool turned = !Same(now.worldRotation, built_.worldRotation);
+  float angle = turned ? ZRadians(now.worldRotation) : ownBody_->GetAngle();
+  ownBody_->SetTransform({now.worldPosition.x, now.worldPosition.y}, angle);
   WakeTouching(ownBody_);
-  ownPosition_ = p;
-  ownRotation_ = q;
+  built_ = now;
+  return true;
 }
 
 void Collider2D::Attach(Rigidbody2D* rigidbody) {
@@ -189,12 +203,11 @@ void Collider2D::Attach(Rigidbody2D* rigidbody) {
     body_ = rigidbody->body();
   } else {
     GameObject* go = gameObject();
-    ownPosition_ = go->position();
-    ownRotation_ = go->rotation();
+    Vec3 p = go->position();
     b2BodyDef def;
     def.type = b2_staticBody;
-    def.position = {ownPosition_.x, ownPosition_.y};
-    def.angle = ZRadians(ownRotation_);
+    def.position = {p.x, p.y};
+    def.angle = ZRadians(go->rotation());
     ownBody_ = physics_->world().CreateBody(&def);
     body_ = ownBody_;
   }
@@ -219,7 +232,7 @@ Vec2 Collider2D::BodyPoint(Vec2 p) const {
 }
 
 void Collider2D::BuildFixtures() {
-  built_ = CurrentPose();
+  built_ = Gather();
   RememberShapeFields();
   std::vector<ColliderShape> shapes;
   Shapes(shapes);

@@ -57,11 +57,13 @@ protected:
   virtual void RememberShapeFields() = 0;
 
 private:
-  /// Where the shape sits in its body's frame, and the settings its fixtures are built with.
-  struct Pose {
-    Vec3 position;               ///< collider object's origin, body frame before the body's scale
-    Quat rotation;               ///< collider object's rotation relative to the body object
-    Vec3 scale = Vec3::One();    ///< collider object's scale relative to the body object
+  /// Everything the fixtures and the own body are built from; compared each step.
+  struct Inputs {
+    Vec3 worldPosition;          ///< object's world position (own static body only)
+    Quat worldRotation;          ///< object's world rotation (own static body only)
+    Vec3 position;               ///< object's origin in the body's frame, before the body's scale
+    Quat rotation;               ///< object's rotation relative to the body's object
+    Vec3 scale = Vec3::One();    ///< object's scale relative to the body's object
     Vec3 bodyScale = Vec3::One(); ///< world scale of the body's object
     GameObject* parent = nullptr;
     int layer = 0;
@@ -70,13 +72,13 @@ private:
     float bounciness = 0;
     Vec2 offset;
   };
-  Pose CurrentPose() const;
-  bool SamePose(const Pose& a, const Pose& b) const;
+  Inputs Gather() const;
   Rigidbody2D* FindRigidbody() const;
   void Attach(Rigidbody2D* rigidbody);
   void BuildFixtures();
   void DestroyFixtures();
-  void FollowOwnBody();
+  /// Moves the own static body when only the object's world placement changed.
+  bool FollowOwnBody(const Inputs& now);
   /// An object-space point (before scale) in the body's frame.
   Vec2 BodyPoint(Vec2 p) const;
 
@@ -85,9 +87,7 @@ private:
   b2Body* ownBody_ = nullptr;       ///< static body owned by this collider
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
-  Pose built_;                      ///< pose the fixtures were built for
-  Vec3 ownPosition_;                ///< object's world position the own body was placed at
-  Quat ownRotation_;                ///< object's world rotation the own body was placed at
+  Inputs built_{};                  ///< what the fixtures were built from
 };
 
 } // namespace platform

@@ -106,7 +106,8 @@ struct ContactTracker::State {
   }
   void DeliverExits();
   void Compact();
-  void Send(Phase phase, bool trigger, Collider2D& self, Collider2D& other, const Collision2D* collision);
+  /// Calls the hooks on the objects of `self` (and of its body) while `self` exists.
+  void Send(Phase phase, bool trigger, const Ref<Collider2D>& self, Collider2D& other, const Collision2D* collision);
 };
 
 void ContactTracker::State::ApplyReports() {
@@ -148,11 +149,12 @@ void ContactTracker::State::CollectPoints(b2World& world) {
   }
 }
 
-void ContactTracker::State::Send(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
+void ContactTracker::State::Send(Phase phase, bool trigger, const Ref<Collider2D>& self, Collider2D& other,
                                  const Collision2D* collision) {
-  Ref<Collider2D> alive(&self);
-  Rigidbody2D* body = self.attachedRigidbody();
-  GameObject* targets[2] = {self.gameObject(), body && body->gameObject() != self.gameObject() ? body->gameObject() : nullptr};
+  const Ref<Collider2D>& alive = self;
+  Rigidbody2D* body = self->attachedRigidbody();
+  GameObject* own = self->gameObject();
+  GameObject* targets[2] = {own, body && body->gameObject() != own ? body->gameObject() : nullptr};
   for (GameObject* o : targets) {
     if (!o || (unloading && !Survives(o))) continue;
     for (int i = 0; i < o->componentCount() && alive; ++i) {
@@ -178,8 +180,8 @@ void ContactTracker::State::Notify(size_t pairIndex, Phase phase) {
   if (!first || !second) return;
   bool trigger = pairs[pairIndex].trigger;
   if (trigger) {
-    Send(phase, true, *first, *second, nullptr);
-    if (StillTouching(pairIndex, phase)) Send(phase, true, *second, *first, nullptr);
+    Send(phase, true, pairs[pairIndex].first, *second, nullptr);
+    if (StillTouching(pairIndex, phase)) Send(phase, true, pairs[pairIndex].second, *first, nullptr);
     return;
   }
   Rigidbody2D* firstBody = first->attachedRigidbody();
@@ -191,7 +193,7 @@ void ContactTracker::State::Notify(size_t pairIndex, Phase phase) {
   c.gameObject = second->gameObject();
   c.contacts.assign(pairs[pairIndex].points.begin(), pairs[pairIndex].points.end());
   c.relativeVelocity = VelocityOf(secondBody) - VelocityOf(firstBody);
-  Send(phase, false, *first, *second, &c);
+  Send(phase, false, pairs[pairIndex].first, *second, &c);
   if (!StillTouching(pairIndex, phase)) return;
   c.collider = first;
   c.otherCollider = second;
@@ -200,7 +202,7 @@ void ContactTracker::State::Notify(size_t pairIndex, Phase phase) {
   c.contacts.assign(pairs[pairIndex].points.begin(), pairs[pairIndex].points.end());
   for (ContactPoint2D& p : c.contacts) p.normal = p.normal * -1.0f;
   c.relativeVelocity = c.relativeVelocity * -1.0f;
-  Send(phase, false, *second, *first, &c);
+  Send(phase, false, pairs[pairIndex].second, *first, &c);
 }
 
 void ContactTracker::State::DeliverExits() {
@@ -214,8 +216,8 @@ void ContactTracker::State::DeliverExits() {
       Collider2D* second = e.second.Get();
       if (!first || !second) continue;
       if (e.trigger) {
-        Send(Phase::Exit, true, *first, *second, nullptr);
-        if (e.first && e.second) Send(Phase::Exit, true, *second, *first, nullptr);
+        Send(Phase::Exit, true, e.first, *second, nullptr);
+        if (e.first && e.second) Send(Phase::Exit, true, e.second, *first, nullptr);
         continue;
       }
       Collision2D c;
@@ -224,14 +226,14 @@ void ContactTracker::State::DeliverExits() {
       c.rigidbody = e.secondBody.Get();
       c.gameObject = second->gameObject();
       c.relativeVelocity = VelocityOf(e.secondBody.Get()) - VelocityOf(e.firstBody.Get());
-      Send(Phase::Exit, false, *first, *second, &c);
+      Send(Phase::Exit, false, e.first, *second, &c);
       if (!e.first || !e.second) continue;
       c.collider = first;
       c.otherCollider = second;
       c.rigidbody = e.firstBody.Get();
       c.gameObject = first->gameObject();
       c.relativeVelocity = c.relativeVelocity * -1.0f;
-      Send(Phase::Exit, false, *second, *first, &c);
+      Send(Phase::Exit, false, e.second, *first, &c);
     }
   }
   dispatching = outer;
