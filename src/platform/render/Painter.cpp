@@ -21,8 +21,9 @@ int AlignOf(TextAnchor a) { return static_cast<int>(a) % 3; }
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height)
-    : renderer_(renderer), textures_(textures), fonts_(fonts), width_(width), height_(height) {
+Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height,
+                 SDL_Surface* direct)
+    : renderer_(renderer), direct_(direct), textures_(textures), fonts_(fonts), width_(width), height_(height) {
   view_.width = width;
   view_.height = height;
 }
@@ -52,6 +53,12 @@ void Painter::Placeholder(const Rect& r) { FillRect(r, {1, 0, 1, 1}); }
 void Painter::Sprite(const SpriteDraw& d) {
   Pixels p = ToPixels(d.rect);
   if (p.w <= 0 || p.h <= 0 || d.color.a <= 0) return;
+  if (d.angle == 0 && direct_) {
+    const SDL_Surface* pixels = textures_.Pixels(*d.sprite, p.w, p.h, d.look);
+    if (!pixels) return Placeholder(d.rect);
+    SDL_RenderFlush(renderer_); // queued drawing lands first
+    return Blend(*pixels, p.x, p.y, d.color);
+  }
   SDL_Texture* t = textures_.Get(*d.sprite, p.w, p.h, d.look);
   if (!t) return Placeholder(d.rect);
   Tint(t, d.color);
@@ -63,6 +70,37 @@ void Painter::Sprite(const SpriteDraw& d) {
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_Point centre{static_cast<int>(std::lround(d.pivot.x * p.w)), static_cast<int>(std::lround((1 - d.pivot.y) * p.h))};
   SDL_RenderCopyEx(renderer_, t, nullptr, &dst, -d.angle, &centre, SDL_FLIP_NONE);
+}
+
+void Painter::Blend(const SDL_Surface& src, int x, int y, Color tint) {
+  int x0 = std::max(0, x), y0 = std::max(0, y);
+  int x1 = std::min(direct_->w, x + src.w), y1 = std::min(direct_->h, y + src.h);
+  Uint32 mr = Byte(tint.r), mg = Byte(tint.g), mb = Byte(tint.b), ma = Byte(tint.a);
+  bool plain = (mr & mg & mb & ma) == 255;
+  for (int row = y0; row < y1; ++row) {
+    const Uint32* s = static_cast<const Uint32*>(src.pixels) + (row - y) * (src.pitch / 4) + (x0 - x);
+    Uint32* d = static_cast<Uint32*>(direct_->pixels) + row * (direct_->pitch / 4) + x0;
+    for (int i = 0; i < x1 - x0; ++i) {
+      Uint32 p = s[i];
+      Uint32 a = p >> 24;
+      if (a == 0) continue;
+      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (!plain) {
+        r = r * mr / 255;
+        g = g * mg / 255;
+        b = b * mb / 255;
+        a = a * ma / 255;
+      } else if (a == 255) {
+        d[i] = p;
+        continue;
+      }
+      Uint32 q = d[i], k = 255 - a;
+      r = (r * a + ((q >> 16) & 0xFF) * k + 127) / 255;
+      g = (g * a + ((q >> 8) & 0xFF) * k + 127) / 255;
+      b = (b * a + (q & 0xFF) * k + 127) / 255;
+      d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
+    }
+  }
 }
 
 void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float border, float scale, bool grey, Color color) {

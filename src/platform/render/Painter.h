@@ -8,6 +8,7 @@
 #include "platform/render/TextureCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -53,7 +54,10 @@ struct WorldView {
 /// Draws on the current target in screen pixels (origin bottom-left, y up).
 class Painter {
 public:
-  Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height);
+  /// `direct`, when given, is the surface the renderer draws on: unrotated sprites are blended
+  /// straight into it, which is several times faster than the software renderer's blitters.
+  Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height,
+          SDL_Surface* direct = nullptr);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -79,7 +83,10 @@ private:
   Pixels ToPixels(const Rect& r) const;
   void Placeholder(const Rect& r);
 
+  void Blend(const SDL_Surface& src, int x, int y, Color tint);
+
   SDL_Renderer* renderer_;
+  SDL_Surface* direct_;
   TextureCache& textures_;
   FontCache& fonts_;
   int width_;

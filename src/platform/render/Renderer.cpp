@@ -121,7 +121,7 @@ void Renderer::DrawWorld(Painter& painter, const Camera& camera) {
 
 void Renderer::DrawFrame() {
   EnsureTarget();
-  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h);
+  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, frame_);
   std::vector<Camera*> cams = CamerasByDepth();
   Camera* main = Camera::main();
   painter.Clear(main ? main->backgroundColor : cams.empty() ? Color{0, 0, 0, 1} : cams.front()->backgroundColor);

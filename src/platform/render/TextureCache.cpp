@@ -63,7 +63,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+  for (auto& [key, baked] : baked_) {
+    SDL_DestroyTexture(baked.texture);
+    SDL_FreeSurface(baked.pixels);
+  }
 }
 
 TextureCache::Source* TextureCache::Load(const std::string& path) {
@@ -110,7 +113,10 @@ bool TextureCache::NativeSize(const std::string& path, int& width, int& height) 
 SDL_Surface* TextureCache::Bake(Source& s, int width, int height) const {
   SDL_Surface* raster = nullptr;
   if (s.svg) {
-    raster = ToArgb(IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), width, height));
+    // Unlike IMG_Load_RW, the sized reader leaves the stream open.
+    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    raster = ToArgb(IMG_LoadSizedSVG_RW(rw, width, height));
+    SDL_RWclose(rw);
   } else {
     raster = SDL_ConvertSurface(s.picture, s.picture->format, 0);
   }
@@ -122,28 +128,41 @@ SDL_Surface* TextureCache::Bake(Source& s, int width, int height) const {
   return exact;
 }
 
-SDL_Texture* TextureCache::Upload(SDL_Surface* surface, TextureLook look) {
-  if (!surface) return nullptr;
+TextureCache::Baked TextureCache::Upload(SDL_Surface* surface, TextureLook look) {
+  if (!surface) return {};
   Mirror(surface, look.flipX, look.flipY);
   if (look.grey) Desaturate(surface);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return t;
+  if (!t) {
+    SDL_FreeSurface(surface);
+    return {};
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return {t, surface, frame_};
 }
 
-SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {
+TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
   if (width <= 0 || height <= 0) return nullptr;
   Key key{path, width, height, look};
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second;
   }
   Source* s = Load(path);
   if (!s) return nullptr;
-  SDL_Texture* t = Upload(Bake(*s, width, height), look);
-  if (t) baked_[key] = {t, frame_};
-  return t;
+  Baked b = Upload(Bake(*s, width, height), look);
+  if (!b.texture) return nullptr;
+  return &(baked_[key] = b);
+}
+
+SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {
+  Baked* b = Find(path, width, height, look);
+  return b ? b->texture : nullptr;
+}
+
+const SDL_Surface* TextureCache::Pixels(const std::string& path, int width, int height, TextureLook look) {
+  Baked* b = Find(path, width, height, look);
+  return b ? b->pixels : nullptr;
 }
 
 SDL_Texture* TextureCache::Disc(int diameter) {
@@ -162,9 +181,9 @@ SDL_Texture* TextureCache::Disc(int diameter) {
       float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
       px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(cover * 255) << 24) | 0xFFFFFFu;
     }
-  SDL_Texture* t = Upload(s, {});
-  if (t) baked_[key] = {t, frame_};
-  return t;
+  Baked b = Upload(s, {});
+  if (b.texture) baked_[key] = b;
+  return b.texture;
 }
 
 void TextureCache::EndFrame() {
@@ -173,6 +192,7 @@ void TextureCache::EndFrame() {
   for (auto it = baked_.begin(); it != baked_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
       SDL_DestroyTexture(it->second.texture);
+      SDL_FreeSurface(it->second.pixels);
       it = baked_.erase(it);
     } else {
       ++it;

@@ -37,6 +37,8 @@ public:
   bool NativeSize(const std::string& path, int& width, int& height);
   /// The sprite baked at width × height pixels, or null when it cannot be loaded.
   SDL_Texture* Get(const std::string& path, int width, int height, TextureLook look = {});
+  /// The pixels of the same texture (ARGB8888, straight alpha), for the painter's own blending.
+  const SDL_Surface* Pixels(const std::string& path, int width, int height, TextureLook look = {});
   /// A white anti-aliased disc of the given diameter in pixels.
   SDL_Texture* Disc(int diameter);
   /// Forgets textures that were not used recently; called once per frame.
@@ -46,13 +48,16 @@ private:
   struct Source;
   struct Baked {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;
     std::uint64_t lastUsed = 0;
   };
   using Key = std::tuple<std::string, int, int, TextureLook>;
 
   Source* Load(const std::string& path);
   SDL_Surface* Bake(Source& source, int width, int height) const;
-  SDL_Texture* Upload(SDL_Surface* surface, TextureLook look);
+  Baked* Find(const std::string& path, int width, int height, TextureLook look);
+  /// Applies the look and makes the texture; the cache keeps the surface.
+  Baked Upload(SDL_Surface* surface, TextureLook look);
 
   SDL_Renderer* renderer_;
   Resources& resources_;
