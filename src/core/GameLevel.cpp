@@ -1,5 +1,7 @@
 #include "core/GameLevel.h"
 
+#include "platform/reflect/TypeInfo.h"
+
 #include "platform/log/Log.h"
 
 const platform::TypeInfo& GameLevel::StaticType() {

@@ -1,5 +1,7 @@
 #include "core/Target.h"
 
+#include "platform/reflect/TypeInfo.h"
+
 #include "audio/SoundManager.h"
 #include "core/GameCtrl.h"
 
