@@ -1,8 +1,7 @@
 #include "core/GameLevel.h"
 
-#include "platform/reflect/TypeInfo.h"
-
 #include "platform/log/Log.h"
+#include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& GameLevel::StaticType() {
   static const platform::TypeInfo info = platform::TypeBuilder<GameLevel>("GameLevel", &Component::StaticType())

@@ -1,9 +1,8 @@
 #include "core/Target.h"
 
-#include "platform/reflect/TypeInfo.h"
-
 #include "audio/SoundManager.h"
 #include "core/GameCtrl.h"
+#include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& Target::StaticType() {
   static const platform::TypeInfo info = platform::TypeBuilder<Target>("Target", &Component::StaticType())
