@@ -95,6 +95,13 @@ void Input::PollInput() {
   for (const Event& e : events) Apply(e);
 }
 
+std::vector<std::string> Input::KeysChanged(bool wentDown) const {
+  std::vector<std::string> out;
+  for (const auto& [name, edge] : keys_)
+    if (wentDown ? edge.down : edge.up) out.push_back(name);
+  return out;
+}
+
 void Input::BeginFrame() {
   for (auto& [name, edge] : keys_) edge.down = edge.up = false;
   for (Edge& b : buttons_) b.down = b.up = false;

@@ -48,6 +48,8 @@ public:
   static Vec2 mousePosition();
   /// Every pointer that is down or went up this frame.
   static const std::vector<Pointer>& pointers();
+  /// Names of the keys that went down (or up) this frame, for recording input.
+  std::vector<std::string> KeysChanged(bool wentDown) const;
   /// The input service of the current runtime, or null.
   static Input* Instance();
 
