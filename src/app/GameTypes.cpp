@@ -3,8 +3,10 @@
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "ui/UiTypes.h"
 
 void GameTypes::Register(platform::TypeRegistry& types) {
   CoreTypes::Register(types);
   AudioTypes::Register(types);
+  UiTypes::Register(types);
 }
