@@ -3,10 +3,12 @@
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "screens/ScreensTypes.h"
 #include "ui/UiTypes.h"
 
 void GameTypes::Register(platform::TypeRegistry& types) {
   CoreTypes::Register(types);
   AudioTypes::Register(types);
   UiTypes::Register(types);
+  ScreensTypes::Register(types);
 }

@@ -13,7 +13,7 @@ namespace platform {
 const TypeInfo& Image::StaticType() {
   static const TypeInfo info = TypeBuilder<Image>("Image", &Graphic::StaticType())
       .Field<&Image::sprite>("sprite")
-      .Field<&Image::type>("type")
+      .Field<&Image::type>("imageType") // "type" names the component in data
       .Field<&Image::border>("border")
       .Field<&Image::preserveAspect>("preserveAspect")
       .Op<&Image::SetSprite>("SetSprite")
