@@ -1,5 +1,6 @@
 #include "app/TypeListing.h"
 
+#include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
 #include "core/CoreTypes.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -9,6 +10,7 @@
 void GameTypes::Register(platform::TypeRegistry& types) {
   CoreTypes::Register(types);
   AudioTypes::Register(types);
+  AdsTypes::Register(types);
   UiTypes::Register(types);
   ScreensTypes::Register(types);
 }

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/HouseAdNetwork.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
 
@@ -112,6 +113,21 @@ std::string HostBridge::SystemLanguage() const {
   if (!forced.empty()) return LanguageOf(forced);
   auto locales = PreferredLocales();
   return LanguageOf(locales.empty() ? "en" : locales.front());
+}
+
+AdNetwork& HostBridge::ads(const std::string& sdkName) {
+  auto& network = ads_[sdkName];
+  if (!network) {
+    HouseAdOptions options = HouseAdOptions::FromEnvironment();
+    // Pangle hands its reports to the frame thread; Tencent makes them on a thread of its own.
+    options.reportOnFrameThread = sdkName == "pangle";
+    network = std::make_shared<HouseAdNetwork>(sdkName, options, Runtime::Current().mainThread());
+  }
+  return *network;
+}
+
+void HostBridge::SetAds(const std::string& sdkName, std::shared_ptr<AdNetwork> network) {
+  ads_[sdkName] = std::move(network);
 }
 
 void HostBridge::SetScreenAlwaysOn(bool on) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+class AdNetwork;
 
 /// A short notice the host draws over the game.
 struct Toast {
@@ -48,6 +51,10 @@ public:
   std::string SystemLanguage() const;
   /// Keeps the screen awake (true) or gives the timeout back to the system.
   void SetScreenAlwaysOn(bool on);
+  /// The advertising SDK `sdkName` ("gdt", "pangle"); on the desktop, our house-ads network.
+  AdNetwork& ads(const std::string& sdkName);
+  /// Puts `network` in the place of the SDK `sdkName` (tests script their own).
+  void SetAds(const std::string& sdkName, std::shared_ptr<AdNetwork> network);
   /// Links opened so far (the desktop keeps them for tests and the log).
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
@@ -56,6 +63,7 @@ private:
   std::vector<Toast> toasts_;
   std::vector<std::string> openedUrls_;
   std::string clipboardFallback_;
+  std::map<std::string, std::shared_ptr<AdNetwork>> ads_;
 };
 
 } // namespace platform

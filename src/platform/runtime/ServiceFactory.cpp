@@ -1,6 +1,7 @@
 #include "platform/runtime/ServiceFactory.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/host/HostScreen.h"
 #include "platform/input/Input.h"
 #include "platform/input/WorldPointers.h"
 #include "platform/physics/Physics2D.h"
@@ -12,6 +13,7 @@
 namespace platform {
 
 void ServiceFactory::AddServices(Runtime& runtime) {
+  runtime.AddService<HostScreen>(runtime); // the host draws over everything and sees pointers first
   // UI first: a press a UI element takes never reaches world colliders.
   runtime.AddService<UiPointers>(runtime);
   runtime.AddService<Input>(!runtime.options().headless);

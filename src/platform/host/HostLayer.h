@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/render/Overlay.h"
+
+namespace platform {
+
+struct Pointer;
+
+/// Something the host puts over the whole game (an ad, a banner): drawn over the UI, it sees the
+/// pointers before the UI and the world do.
+class HostLayer : public Overlay {
+public:
+  /// Marks the pointers it covers as taken (`takenByUI`) and acts on its own presses.
+  virtual void TakePointers(std::vector<Pointer>& pointers) = 0;
+  /// Advances `dt` seconds of game time.
+  virtual void Step(float dt) = 0;
+  /// True once it is done; the host screen then takes it away.
+  virtual bool finished() const = 0;
+};
+
+} // namespace platform
