@@ -56,9 +56,9 @@ Promotion::Layout Promotion::LayoutFor(float width, float height) {
   float c = 84 * unit;
   l.close = {l.card.xMax() - c * 0.7f, l.card.yMax() - c * 0.7f, c, c};
   l.icon = {l.card.x + 48 * unit, l.card.yMax() - 48 * unit - 150 * unit, 150 * unit, 150 * unit};
-  l.button = {l.card.center().x - 150 * unit, l.card.y + 44 * unit, 300 * unit, 84 * unit};
+  l.button = {l.card.center().x - 150 * unit, l.card.y + 64 * unit, 300 * unit, 84 * unit};
   l.countdown = {l.card.x + 24 * unit, l.card.yMax() + 18 * unit, 320 * unit, 56 * unit};
-  l.progress = {l.card.x + 40 * unit, l.card.y + 16 * unit, l.card.width - 80 * unit, 10 * unit};
+  l.progress = {l.card.x + 40 * unit, l.card.y + 30 * unit, l.card.width - 80 * unit, 10 * unit};
   return l;
 }
 
@@ -114,10 +114,10 @@ void Promotion::DrawCard(Painter& painter, const Layout& l) {
   Rect nameBox{textX, l.icon.yMax() - 64 * unit, l.card.xMax() - 60 * unit - textX, 64 * unit};
   painter.Text({&title_.name, static_cast<int>(50 * unit), nameBox, TextAnchor::UpperLeft, false, kInk});
   Rect introBox{textX, l.icon.y, nameBox.width, l.icon.height - 80 * unit};
-  painter.Text({&title_.introduce, static_cast<int>(28 * unit), introBox, TextAnchor::UpperLeft, true, kInk});
+  painter.Text({&title_.introduce, static_cast<int>(32 * unit), introBox, TextAnchor::UpperLeft, true, kInk});
 
   std::string tag = chinese_ ? "广告" : "Ad";
-  Rect tagBox{l.card.x + 24 * unit, l.card.y + 40 * unit, 80 * unit, 36 * unit};
+  Rect tagBox{l.card.x + 28 * unit, l.card.y + 56 * unit, 80 * unit, 36 * unit};
   RoundRect(painter, tagBox, 10 * unit, kCreamShadow);
   painter.Text({&tag, static_cast<int>(22 * unit), tagBox, TextAnchor::MiddleCenter, false, kInk});
 
