@@ -129,9 +129,10 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
 }
 
 TEST_F(DataFiles, SceneLoadKeepsSurvivorsAndBackgroundLoadWaitsForRelease) {
-  Write("Scenes/One", R"({"children": [{"name": "A"}, {"name": "B"}]})");
+  Write("Scenes/One", R"({"children": [{"name": "A", "components": [{"type": "Recorder", "other": "B"}]}, {"name": "B"}]})");
   Write("Scenes/Two", R"({"children": [{"name": "C"}]})");
   ASSERT_TRUE(rt->sceneLoader().LoadScene("One").ok());
+  EXPECT_EQ(scene().Find("A")->GetComponent<Recorder>()->other.Get(), scene().Find("B")) << "references between roots point into the scene";
   scene().Find("A")->DontDestroyOnLoad();
   auto load = rt->sceneLoader().LoadSceneAsync("Two");
   load->allowSceneActivation = false;

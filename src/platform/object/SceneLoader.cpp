@@ -1,6 +1,7 @@
 #include "platform/object/SceneLoader.h"
 
 #include "platform/object/GameObject.h"
+#include "platform/reflect/ObjectCopier.h"
 #include "platform/runtime/Runtime.h"
 
 namespace platform {
@@ -12,9 +13,12 @@ Result<bool> SceneLoader::LoadScene(std::string_view name) {
   rt.NotifySceneUnload();
   rt.scene().Clear();
   rt.scene().SetName(std::string(name));
-  // A scene file's root groups its objects; they become the scene's roots.
-  const GameObject& root = *tmpl.value;
-  for (int i = 0; i < root.childCount(); ++i) rt.scene().Instantiate(*root.GetChild(i));
+  // A scene file's root groups its objects; they become the scene's roots. The file is copied
+  // whole so that references between its objects point into the copy.
+  std::unique_ptr<GameObject> copy = ObjectCopier::Copy(*tmpl.value);
+  std::vector<GameObject*> roots;
+  while (copy->childCount() > 0) roots.push_back(rt.scene().AdoptRoot(copy->ReleaseChild(copy->GetChild(0))));
+  for (GameObject* root : roots) root->AttachToScene(&rt.scene());
   return {true, {}};
 }
 
