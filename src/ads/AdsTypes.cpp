@@ -4,6 +4,7 @@
 #include "ads/GdtSDK.h"
 #include "ads/KirraAdsSDK.h"
 #include "ads/SDKManager.h"
+#include "ads/TTSDK.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void AdsTypes::Register(platform::TypeRegistry& types) {
@@ -11,4 +12,5 @@ void AdsTypes::Register(platform::TypeRegistry& types) {
   types.Add<GdtSDK>();
   types.Add<AdmobSDK>();
   types.Add<KirraAdsSDK>();
+  types.Add<TTSDK>();
 }
