@@ -29,6 +29,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--level") value(i, cl.level);
     else if (a == "--replay") { value(i, cl.replay); cl.headless = true; }
     else if (a == "--screenshot") { value(i, cl.screenshot); cl.headless = true; }
+    else if (a == "--record") value(i, cl.record);
     else if (a == "--data") value(i, cl.dataDir);
     else if (a == "--settings") value(i, cl.settingsFile);
     else if (a == "--describe") value(i, cl.describe);
@@ -52,6 +53,7 @@ const char* CommandLine::Usage() {
          "  --replay FILE              play an input script headless; exit 0 when its checks hold\n"
          "  --screenshot OUT.png       render headless and write a PNG after --frames N\n"
          "  --check-levels             run every level's replays and report\n"
+         "  --record FILE              record your input as a replay (F9 starts/stops one anytime)\n"
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"

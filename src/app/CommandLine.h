@@ -9,6 +9,7 @@ struct CommandLine {
   std::string level;             ///< start straight in this level
   std::string replay;            ///< input script to play
   std::string screenshot;        ///< PNG to write after the frames
+  std::string record;            ///< record the player's input into this replay file
   std::string dataDir;           ///< data folder
   std::string settingsFile;      ///< settings store
   std::string describe;          ///< print this component type's fields and operations

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/LevelCheck.h"
+#include "app/LevelLauncher.h"
 #include "app/TypeListing.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
+#include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
@@ -59,6 +62,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trickfall: %s\n%s", cl.error.c_str(), CommandLine::Usage());
     return 2;
   }
+  if (cl.checkLevels) return LevelCheck(ToOptions(cl), TRICKFALL_REPLAY_DIR).Run();
   platform::Runtime rt(ToOptions(cl));
   GameTypes::Register(rt.types());
   if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
@@ -69,7 +73,19 @@ int main(int argc, char** argv) {
     platform::Log::Error(loaded.error);
     return 1;
   }
-  if (!cl.replay.empty()) return RunReplay(rt, cl.replay);
+  if (!cl.headless) {
+    auto& recorder = rt.AddService<platform::ReplayRecorder>();
+    if (!cl.record.empty()) recorder.Start(cl.record);
+  }
+  if (!cl.level.empty()) {
+    // The controller builds its catalogue when it starts, in the first frame.
+    rt.Frame(platform::ReplayRunner::kFrameTime);
+    if (!LevelLauncher::Launch(cl.level)) return 1;
+  }
+  if (!cl.replay.empty()) {
+    LevelLauncher::AddOutcomeCheck();
+    return RunReplay(rt, cl.replay);
+  }
   if (cl.frames >= 0) {
     rt.Run(cl.frames);
     if (cl.screenshot.empty()) return 0;

@@ -1,10 +1,18 @@
 #include "core/CoreTypes.h"
 
 #include "core/EventManager.h"
+#include "core/GameCamera.h"
+#include "core/GameCtrl.h"
+#include "core/GameLevel.h"
 #include "core/Main.h"
+#include "core/Target.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void CoreTypes::Register(platform::TypeRegistry& types) {
   types.Add<TovuEvent::EventManager>();
   types.Add<Main>();
+  types.Add<GameCtrl>();
+  types.Add<GameLevel>();
+  types.Add<Target>();
+  types.Add<GameCamera>();
 }

@@ -1,0 +1,115 @@
+#include "app/LevelCheck.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/LevelLauncher.h"
+#include "app/TypeListing.h"
+#include "core/GameCtrl.h"
+#include "platform/object/SceneLoader.h"
+#include "platform/replay/ReplayRunner.h"
+#include "platform/runtime/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::vector<std::string> CatalogueLevels() {
+  std::vector<std::string> names;
+  GameCtrl* ctrl = GameCtrl::Instance();
+  for (int chapter = 1; chapter <= 5; ++chapter)
+    for (const LevelData& level : *ctrl->GetChapterLevelBDList(chapter))
+      if (level.levelName != "Level_Template") names.push_back(level.levelName);
+  return names;
+}
+
+/// A fresh runtime on the main scene, its controller started.
+std::unique_ptr<platform::Runtime> StartGame(const platform::RuntimeOptions& options, std::string& error) {
+  auto rt = std::make_unique<platform::Runtime>(options);
+  GameTypes::Register(rt->types());
+  auto loaded = rt->sceneLoader().LoadScene("Main");
+  if (!loaded.ok()) {
+    error = loaded.error;
+    return nullptr;
+  }
+  rt->Frame(1.0f / 30.0f);
+  return rt;
+}
+} // namespace
+
+std::string LevelCheck::Play(const std::string& levelName, const std::string& replayFile) {
+  platform::RuntimeOptions options = options_;
+  fs::path store = fs::temp_directory_path() / ("trickfall-check-" + std::to_string(::getpid()) + ".db");
+  fs::remove(store);
+  options.settingsFile = store.string();
+  options.debug = true; // replays read log lines
+  std::string error;
+  auto rt = StartGame(options, error);
+  if (!rt) return error;
+  std::string why;
+  if (!LevelLauncher::Launch(levelName)) why = "the level could not be set up";
+  if (why.empty()) {
+    platform::ReplayResult r = platform::ReplayRunner(*rt).RunFile(replayFile);
+    if (!r.ok) why = "frame " + std::to_string(r.frame) + ": " + r.reason;
+  }
+  rt.reset();
+  fs::remove(store);
+  fs::remove(store.string() + "-wal");
+  fs::remove(store.string() + "-shm");
+  return why;
+}
+
+std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(replayDir_) / levelName, ec))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  replays = static_cast<int>(files.size());
+  if (files.empty()) return "no replays in " + (fs::path(replayDir_) / levelName).string();
+  for (const fs::path& file : files)
+    if (std::string why = Play(levelName, file.string()); !why.empty()) return file.filename().string() + ": " + why;
+  return "";
+}
+
+int LevelCheck::Run() {
+  LevelLauncher::AddOutcomeCheck();
+  std::vector<std::pair<std::string, bool>> levels; ///< name, resource exists
+  {
+    std::string error;
+    platform::RuntimeOptions options = options_;
+    options.settingsFile = (fs::temp_directory_path() / ("trickfall-check-list-" + std::to_string(::getpid()) + ".db")).string();
+    auto rt = StartGame(options, error);
+    if (!rt) {
+      std::printf("main scene: %s\n0 passed, 1 failed\n", error.c_str());
+      return 1;
+    }
+    for (const std::string& name : CatalogueLevels())
+      levels.emplace_back(name, rt->resources().Resolve("Level/" + name, ".json").ok());
+    rt.reset();
+    fs::remove(options.settingsFile);
+  }
+  int passed = 0, failed = 0, skipped = 0;
+  for (const auto& [name, exists] : levels) {
+    if (!exists) {
+      std::printf("%s: missing\n", name.c_str());
+      ++skipped;
+      continue;
+    }
+    int replays = 0;
+    std::string why = CheckLevel(name, replays);
+    if (why.empty()) {
+      std::printf("%s: ok (%d replays)\n", name.c_str(), replays);
+      ++passed;
+    } else {
+      std::printf("%s: FAILED %s\n", name.c_str(), why.c_str());
+      ++failed;
+    }
+    std::fflush(stdout);
+  }
+  std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
+  return failed > 0 ? 1 : 0;
+}
