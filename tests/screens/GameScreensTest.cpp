@@ -1,0 +1,170 @@
+#include "ScreensFixture.h"
+#include "ads/SDKManager.h"
+
+namespace {
+
+/// A level of chapter 1 loaded from the level screen, the play screen up.
+class GameScreens : public ScreensFixture {
+protected:
+  void SetUp() override {
+    ScreensFixture::SetUp();
+    ctrl->chapterMaxLevelIDDic[1] = 30;
+    Play(1, 3);
+  }
+  void Play(int chapter, int level) {
+    ctrl->LoadLevel(chapter, level, [this] { ctrl->playPanel->Show(); });
+    Frames(30);  // the loading cover takes the presses until it has faded
+    ASSERT_TRUE(ctrl->playPanel->IsShow());
+  }
+  PausePanel* Pause() {
+    Tap(ctrl->playPanel->pauseButton.Get());
+    return ctrl->pausePanel.Get();
+  }
+};
+
+TEST_F(GameScreens, PauseResumeReplayAndHome) {
+  PausePanel* pause = Pause();
+  ASSERT_TRUE(pause->IsShow());
+  EXPECT_EQ(ctrl->GameState(), EGameState::GamePause);
+
+  Tap(pause->continueButton.Get());
+  EXPECT_FALSE(pause->IsShow());
+  EXPECT_EQ(ctrl->GameState(), EGameState::Game);
+
+  const GameLevel* before = ctrl->curGameLevel.Get();
+  Pause();
+  Tap(pause->replayButton.Get());
+  Frames(30);
+  EXPECT_FALSE(pause->IsShow());
+  EXPECT_TRUE(ctrl->playPanel->IsShow());
+  EXPECT_EQ(ctrl->GameState(), EGameState::Game);
+  EXPECT_NE(ctrl->curGameLevel.Get(), before);
+  EXPECT_EQ(ctrl->curLevelId, 3);
+
+  Pause();
+  Tap(pause->homeButton.Get());
+  EXPECT_FALSE(pause->IsShow());
+  EXPECT_FALSE(ctrl->playPanel->IsShow());
+  EXPECT_TRUE(ctrl->levelPanel->IsShow());
+  EXPECT_EQ(ctrl->levelPanel->chapterId, 1);
+  EXPECT_EQ(ctrl->GameState(), EGameState::Menu);
+  EXPECT_FALSE(ctrl->curGameLevel);
+}
+
+TEST_F(GameScreens, OneSoundButtonSwitchesEffectsAndMusicByTheEffectsState) {
+  struct Case {
+    bool effects, music, expected;
+  } cases[] = {{true, true, false}, {true, false, false}, {false, true, true}, {false, false, true}};
+  PausePanel* pause = Pause();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.effects) + std::to_string(c.music));
+    c.effects ? sound->ResumeSound() : sound->StopSound();
+    c.music ? sound->ResumeMusic() : sound->StopMusic();
+    pause->UpdateSoundImage();
+    Tap(pause->soundButton.Get());
+    EXPECT_EQ(sound->SoundOpen(), c.expected);
+    EXPECT_EQ(sound->MusicOpen(), c.expected);
+    EXPECT_EQ(Visible(pause->soundOnImage.Get()), c.expected);
+    EXPECT_EQ(Visible(pause->soundOffImage.Get()), !c.expected);
+  }
+}
+
+TEST_F(GameScreens, HoldingAMoveButtonWalksAndLeavingItStops) {
+  PlayPanel* play = ctrl->playPanel.Get();
+  UnitMovement* unit = ctrl->curUnit.Get();
+  platform::Vec2 right = play->rightButton->GetComponent<platform::RectTransform>()->GetScreenRect().center();
+  input().InjectPointer(1, right, true);
+  Frames(2);
+  EXPECT_GT(unit->AimSpeed(), 0);
+  // The finger slides off the button and lifts elsewhere.
+  input().InjectPointerMove(1, {667, 375});
+  Frames(1);
+  EXPECT_EQ(unit->AimSpeed(), 0);
+  input().InjectPointer(1, {667, 375}, false);
+  Frames(2);
+  EXPECT_EQ(unit->AimSpeed(), 0);
+}
+
+TEST_F(GameScreens, ResultNextFollowsTheCatalogue) {
+  ResultPanel* result = ctrl->resultPanel.Get();
+  struct Case {
+    int chapter, level;
+    bool win, next;
+    int nextChapter, nextLevel;
+  } cases[] = {
+      {1, 3, true, true, 1, 4},
+      {1, 30, true, true, 2, 1},  // the last of a chapter: the next chapter's first
+      {5, 6, true, false, 0, 0},  // the last of the last chapter
+      {1, 3, false, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapter) + "-" + std::to_string(c.level) + (c.win ? " won" : " lost"));
+    ctrl->curChapterId = c.chapter;
+    ctrl->curLevelId = c.level;
+    result->nextLevelData.reset();
+    result->Show(c.win);
+    EXPECT_EQ(Visible(result->nextButton.Get()), c.next);
+    EXPECT_EQ(Visible(result->resultWin.Get()), c.win);
+    EXPECT_EQ(Visible(result->resultLose.Get()), !c.win);
+    EXPECT_EQ(result->gameResultText->text, "");
+    if (!c.next) continue;
+    EXPECT_EQ(result->nextLevelData->chapterId, c.nextChapter);
+    EXPECT_EQ(result->nextLevelData->levelId, c.nextLevel);
+  }
+
+  // A won level: Next loads the following one and swaps the screens.
+  Play(1, 3);
+  ctrl->GameOver(true, false);
+  ASSERT_TRUE(result->IsShow());
+  EXPECT_FALSE(ctrl->playPanel->IsShow());
+  Tap(result->nextButton.Get());
+  EXPECT_EQ(ctrl->curLevelId, 4);
+  EXPECT_TRUE(ctrl->playPanel->IsShow());
+  EXPECT_FALSE(result->IsShow());
+  EXPECT_EQ(ctrl->playPanel->levelIdText->text, "1-4");
+}
+
+TEST_F(GameScreens, TipUnlocksHintAndSkipOnlyAfterTheReward) {
+  TipPanel* tip = ctrl->tipPanel.Get();
+  auto expectLocked = [&](bool locked) {
+    EXPECT_EQ(Visible(tip->adsButton.Get()), locked);
+    EXPECT_EQ(Visible(tip->lockObj.Get()), locked);
+    EXPECT_EQ(Visible(tip->skipButton.Get()), !locked);
+    EXPECT_EQ(tip->tipText->text, locked ? "" : "Too high to jump? See what's lying around that could move, and don't forget the pit behind you.");
+  };
+  Tap(ctrl->playPanel->tipButton.Get());
+  ASSERT_TRUE(tip->IsShow());
+  expectLocked(true);
+  EXPECT_EQ(ctrl->GameState(), EGameState::Game);
+
+  Tap(tip->adsButton.Get());
+  expectLocked(true);  // no reward yet: the video was not watched to the end
+  Tap(tip->closeBtn.Get());
+  EXPECT_FALSE(tip->IsShow());
+
+  // The reward arrives after the screen was closed: the mediation hands over the pending callback.
+  SDKManager::RewardVideoCallBack reward = std::move(SDKManager::Instance()->rewardVideoCallBack);
+  ASSERT_TRUE(reward);
+  reward();
+  EXPECT_TRUE(tip->IsShow());
+  expectLocked(false);
+  Tap(tip->closeBtn.Get());
+  Tap(ctrl->playPanel->tipButton.Get());
+  expectLocked(false);
+
+  ctrl->chapterMaxLevelIDDic[1] = 3;
+  Tap(tip->skipButton.Get());
+  EXPECT_FALSE(tip->IsShow());
+  EXPECT_TRUE(ctrl->resultPanel->IsShow());
+  EXPECT_TRUE(Visible(ctrl->resultPanel->resultWin.Get()));
+  EXPECT_EQ(ctrl->GetChapterMaxLevelId(1), 4);  // a skip counts as a win
+
+  // The next level is locked again.
+  Tap(ctrl->resultPanel->nextButton.Get());
+  Frames(30);
+  ASSERT_EQ(ctrl->curLevelId, 4);
+  Tap(ctrl->playPanel->tipButton.Get());
+  expectLocked(true);
+}
+
+} // namespace
