@@ -108,7 +108,8 @@ MessageBoxUI* UIManager::GetMessageBoxUI() {
     Rt().scene().Destroy(instance);
     return nullptr;
   }
-  PlaceUnderRoot(box->rootRect.Get());
+  // The box's own rectangle, not its root: a root moved out of the box would outlive it.
+  PlaceUnderRoot(box->CurRectTransform());
   return box;
 }
 

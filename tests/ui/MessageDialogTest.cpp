@@ -62,9 +62,11 @@ TEST_F(MessageDialogs, CancelWithoutCallbackStillCloses) {
   MessageBoxUI* box = manager->GetMessageBoxUI();
   box->ShowMessageTwoBtn("Quit?", "", "", [] {}, nullptr);
   platform::Ref<MessageBoxUI> handle(box);
+  platform::Ref<platform::GameObject> root(box->rootRect->gameObject());
   Frames(1);
   Tap(box->cancelButton->targetGraphic->rectTransform());
   EXPECT_FALSE(handle);
+  EXPECT_FALSE(root) << "nothing of the box stays behind";
 }
 
 } // namespace
