@@ -34,6 +34,7 @@ platform::RuntimeOptions Headless() {
   platform::RuntimeOptions o;
   o.headless = true;
   o.settingsFile = "/tmp/trickfall-bench-settings.db";
+  o.drawEveryFrame = false; // the component step alone; the render benchmark measures drawing
   return o;
 }
 

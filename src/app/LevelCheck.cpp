@@ -45,7 +45,8 @@ std::string LevelCheck::Play(const std::string& levelName, const std::string& re
   fs::path store = fs::temp_directory_path() / ("trickfall-check-" + std::to_string(::getpid()) + ".db");
   fs::remove(store);
   options.settingsFile = store.string();
-  options.debug = true; // replays read log lines
+  options.debug = true;           // replays read log lines
+  options.drawEveryFrame = false; // a replay only reads state; drawing would only cost time
   std::string error;
   auto rt = StartGame(options, error);
   if (!rt) return error;

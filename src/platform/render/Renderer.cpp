@@ -145,6 +145,7 @@ void Renderer::Present() {
 }
 
 void Renderer::Render() {
+  if (!runtime_.options().drawEveryFrame) return;
   DrawFrame();
   Present();
   textures_->EndFrame();

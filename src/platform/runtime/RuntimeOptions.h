@@ -9,6 +9,7 @@ struct RuntimeOptions {
   std::string settingsFile;     ///< settings store; empty: the user's preference folder
   bool headless = false;        ///< SDL dummy drivers, deterministic audio, no window
   bool window = true;           ///< open a window (off for tests without rendering)
+  bool drawEveryFrame = true;   ///< draw the picture each frame; off for runs that only read state (screenshots still draw)
   int screenWidth = 1334;       ///< initial screen size in pixels
   int screenHeight = 750;       ///< initial screen size in pixels
   std::string platform = "desktop"; ///< "desktop" or "android" (android code paths against the host bridge)
