@@ -5,6 +5,7 @@
 #include "core/CoreTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "screens/ScreensTypes.h"
+#include "scripting/ScriptingTypes.h"
 #include "ui/UiTypes.h"
 
 void GameTypes::Register(platform::TypeRegistry& types) {
@@ -13,4 +14,5 @@ void GameTypes::Register(platform::TypeRegistry& types) {
   AdsTypes::Register(types);
   UiTypes::Register(types);
   ScreensTypes::Register(types);
+  ScriptingTypes::Register(types);
 }
