@@ -1,0 +1,198 @@
+#include <cmath>
+
+#include "ScriptingFixture.h"
+#include "core/EGameState.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "scripting/EventMoveAdd.h"
+#include "scripting/EventMoveAddLimit.h"
+#include "scripting/EventPlayAudio.h"
+#include "scripting/EventResult.h"
+#include "scripting/EventSetRigidbody.h"
+#include "scripting/TriggerCounter.h"
+#include "unit/UnitMovement.h"
+
+using platform::GameObject;
+using platform::Log;
+using platform::Vec3;
+
+namespace {
+
+class Events : public ScriptingFixture {
+protected:
+  /// A running game with the player unit placed at `at`.
+  void Play(Vec3 at) {
+    game = MakeGame();
+    GameObject* p = scene().CreateObject("Unit");
+    p->SetLayer(rt->layers().NameToLayer("Player"));
+    p->SetPosition(at);
+    p->AddComponent<platform::Rigidbody2D>()->constraints = platform::RigidbodyConstraints2D::FreezeRotation;
+    p->AddComponent<platform::BoxCollider2D>()->size = {0.8f, 1};
+    unit = p->AddComponent<UnitMovement>();
+    game->curUnit = unit;
+    game->ChangeGameState(EGameState::Game);
+  }
+  GameCtrl* game = nullptr;
+  UnitMovement* unit = nullptr;
+};
+
+TEST_F(Events, LandingOnTheCloudCarriesThePlayerAndTheDriftPausesWithTheGame) {
+  GameObject* level = LoadLevel("Cloud");
+  Play({0, 1.5f, 0});
+  GameObject* cloud = Find(level, "Cloud");
+  auto* move = cloud->GetComponent<EventMoveAdd>();
+  auto* tally = Get<TriggerCounter>(level, "Tally");
+  int frames = 0;
+  while (unit->gameObject()->parent() != cloud && frames < 60) Frames(1), ++frames;
+  ASSERT_EQ(unit->gameObject()->parent(), cloud) << "landing on top parents the player";
+  ASSERT_TRUE(move->m_tweener.IsPlaying()) << "and starts the drift of 6 at speed 4 (1.5 s)";
+
+  Frames(15);
+  float cloudX = cloud->position().x;
+  float riderOffset = unit->gameObject()->position().x - cloudX;
+  EXPECT_NEAR(cloudX, 2, 0.15f);
+  game->ChangeGameState(EGameState::GamePause);
+  Frames(30);
+  EXPECT_FLOAT_EQ(cloud->position().x, cloudX) << "paused with the game";
+  game->ChangeGameState(EGameState::Game);
+  Frames(31);
+  EXPECT_NEAR(cloud->position().x, 6, 1e-3f);
+  EXPECT_EQ(tally->curCount, 1) << "m_FinishEvent ran at the end";
+  EXPECT_NEAR(unit->gameObject()->position().x - cloud->position().x, riderOffset, 0.05f) << "the player rode along";
+
+  Vec3 before = unit->gameObject()->position();
+  Get<TriggerCounter>(level, "LetGo")->OnTrigger();
+  EXPECT_EQ(unit->gameObject()->parent(), nullptr);
+  EXPECT_NEAR(Vec3::Distance(unit->gameObject()->position(), before), 0, 1e-4f) << "world position kept";
+}
+
+TEST_F(Events, EndingTheLevelPausesTheDriftAndTheFinishWaits) {
+  GameObject* level = LoadLevel("Cloud");
+  Play({30, 0, 0});
+  auto* move = Get<EventMoveAdd>(level, "Cloud");
+  move->MoveAddX(-2);
+  Frames(8);
+  game->ChangeGameState(EGameState::Menu);
+  float x = move->gameObject()->position().x;
+  Frames(60);
+  EXPECT_FLOAT_EQ(move->gameObject()->position().x, x);
+  EXPECT_EQ(Get<TriggerCounter>(level, "Tally")->curCount, 0);
+}
+
+TEST_F(Events, MoveAddLimitStopsAtItsLimit) {
+  GameObject* slider = scene().CreateObject("Slider");
+  slider->SetLocalPosition({4, 0, 0});
+  auto* move = slider->AddComponent<EventMoveAddLimit>();
+  move->limitX = true;
+  move->minX = -5;
+  move->maxX = 5;
+  move->speed = 2;
+  move->MoveAddX(3);
+  Frames(14);
+  EXPECT_LT(slider->localPosition().x, 5);
+  Frames(1);
+  EXPECT_NEAR(slider->localPosition().x, 5, 1e-4f) << "1 unit at speed 2: half a second";
+  move->MoveAddX(3);
+  Frames(1);
+  EXPECT_NEAR(slider->localPosition().x, 5, 1e-4f) << "pushing against the limit moves nothing";
+}
+
+TEST_F(Events, TeleportMovesAGivenObjectOrStopsThePlayersFall) {
+  GameObject* level = LoadLevel("Cloud");
+  Play({-20, 10, 0});
+  unit->Rig()->SetVelocity({3, -7});
+  Frames(5);
+  Get<TriggerCounter>(level, "Teleport")->OnTrigger();
+  EXPECT_EQ(Find(level, "Box")->position(), Vec3(-5, 4, 0)) << "with an object argument";
+  EXPECT_EQ(unit->gameObject()->position(), Vec3(-5, 4, 0)) << "without one: the player";
+  EXPECT_FLOAT_EQ(unit->Rig()->velocity().y, 0);
+}
+
+TEST_F(Events, LossStopsPlayAtOnceAndEndsTheLevelThreeSecondsLater) {
+  GameObject* level = LoadLevel("Spikes");
+  Play({2, 3, 0});
+  GameObject* puff = scene().CreateObject("Puff");
+  puff->SetActive(false);
+  game->loseEffect = puff;
+  Frames(1);
+
+  Vec3 where = unit->gameObject()->position();
+  Get<TriggerCounter>(level, "Trap")->OnTrigger();
+  EXPECT_EQ(game->GameState(), EGameState::Menu);
+  EXPECT_EQ(Playing("GetThing"), 1) << "a bomb plays GetThing, not its like-named effect";
+  EXPECT_EQ(Playing("Bomb"), 0);
+  EXPECT_EQ(Playing("FallIntoWater"), 0) << "the second trap in the same frame is ignored";
+  EXPECT_FALSE(unit->gameObject()->activeSelf());
+  int copies = 0;
+  for (int i = 0; i < scene().rootCount(); ++i) {
+    GameObject* r = scene().GetRoot(i);
+    if (r != puff && r->name().starts_with("Puff") && r->activeSelf()) {
+      ++copies;
+      EXPECT_EQ(r->position(), where) << "where the player was";
+    }
+  }
+  EXPECT_EQ(copies, 1);
+
+  Seconds(2.9f);
+  EXPECT_EQ(game->adShowCountDown, 3) << "no result screen yet";
+  Seconds(0.2f);
+  EXPECT_EQ(game->adShowCountDown, 2) << "GameOver ran";
+  EXPECT_FALSE(game->gameResult);
+}
+
+TEST_F(Events, OutcomeOnlyWhileTheGameRunsAndLoseSoundsByType) {
+  GameObject* level = LoadLevel("Spikes");
+  Play({0, 0, 0});
+  auto* result = Get<EventResult>(level, "Spikes");
+  game->ChangeGameState(EGameState::GamePause);
+  result->Result(true);
+  Seconds(1.5f);
+  EXPECT_EQ(game->GameState(), EGameState::GamePause);
+  EXPECT_EQ(Playing("Success1"), 0);
+  EXPECT_EQ(game->adShowCountDown, 3);
+
+  struct Case {
+    ELoseType type;
+    const char* sound;
+  } cases[] = {
+      {ELoseType::River, "FallIntoWater"}, {ELoseType::Spine, "SpineHit"}, {ELoseType::Saw, "SpineHit"},
+      {ELoseType::BlackCloud, "GetThing"}, {ELoseType::Sheep, "GetThing"}, {ELoseType::ShrubSpine, "GetThing"},
+      {ELoseType::Bomb, "GetThing"},
+  };
+  for (const Case& c : cases) {
+    Frames(60); // lets the previous effect end
+    result->loseType = c.type;
+    result->PlayLoseSound();
+    EXPECT_EQ(Playing(c.sound), 1) << c.sound;
+  }
+
+  Frames(60);
+  auto* audio = level->AddComponent<EventPlayAudio>();
+  audio->soundType = ESoundType::Spring;
+  audio->PlayLoop();
+  Frames(60);
+  EXPECT_EQ(Playing("Spring"), 0) << "PlayLoop plays once";
+}
+
+TEST_F(Events, RigidbodySwitchesBodyTypeAndConstraints) {
+  GameObject* level = LoadLevel("Spikes");
+  Frames(1);
+  auto* body = Get<platform::Rigidbody2D>(level, "Crate");
+  auto* set = Get<EventSetRigidbody>(level, "Crate");
+  Get<TriggerCounter>(level, "Lever")->OnTrigger();
+  EXPECT_EQ(body->bodyType, platform::RigidbodyType2D::Kinematic);
+  set->SetIsKinematic(false);
+  EXPECT_EQ(body->bodyType, platform::RigidbodyType2D::Dynamic);
+  set->FreezeRotation(true);
+  EXPECT_TRUE(body->freezeRotation());
+  set->FreezePosX();
+  EXPECT_EQ(body->constraints, platform::RigidbodyConstraints2D::FreezePositionX) << "the only constraint left";
+  set->SetVelocity();
+  Frames(1);
+  EXPECT_FLOAT_EQ(body->velocity().y, 2);
+
+  Get<EventSetRigidbody>(level, "Loose")->SetIsKinematic(true);
+  EXPECT_TRUE(Log::WasWritten("rigidbody2D is null"));
+}
+
+} // namespace
