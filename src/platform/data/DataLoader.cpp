@@ -39,6 +39,18 @@ std::string AllowedNames(std::span<const EnumEntry> entries) {
   return out;
 }
 
+/// Operations may share a name, with and without an argument: whether the data gives one picks.
+const OpInfo* PickOp(const TypeInfo& type, std::string_view name, bool hasArg) {
+  const OpInfo* first = nullptr;
+  for (const TypeInfo* t = &type; t; t = t->base)
+    for (const OpInfo& op : t->ops) {
+      if (op.name != name) continue;
+      if ((op.arg != ArgKind::None) == hasArg) return &op;
+      if (!first) first = &op;
+    }
+  return first;
+}
+
 /// Builds one file's tree; the first error wins and the whole tree is dropped.
 class Builder {
 public:
@@ -369,7 +381,7 @@ private:
     }
     if (!c) return Report(at + "/call", "no operation \"" + opName + "\" on " + (typeName.empty() ? "object \"" + path + "\"" : typeName));
     call.target = Ref<Component>(c);
-    call.op = c->Type().FindOp(opName);
+    call.op = PickOp(c->Type(), opName, !arg.is_null());
     return ReadArg(call, arg, at + "/arg", boolEvent);
   }
 
