@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/Raster.h"
 
 namespace platform {
 namespace {
@@ -51,10 +52,12 @@ TextTexture FontCache::Get(const std::string& utf8, int pixelSize, int wrapWidth
                                                   static_cast<Uint32>(wrapWidth));
   if (!s) return {};
   TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
-  SDL_FreeSurface(s);
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  texts_[key] = {t, frame_};
-  return t;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  Entry& e = texts_[key] = {t, argb ? std::make_unique<Raster>(argb) : nullptr, frame_};
+  e.text.raster = e.raster.get();
+  return e.text;
 }
 
 void FontCache::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -10,11 +11,14 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
+class Raster;
+
 /// A line block of text rendered white (tinted when drawn) and its size in pixels.
 struct TextTexture {
   SDL_Texture* texture = nullptr; ///< null when the text is empty or the font is missing
   int width = 0;                  ///< block width in pixels
   int height = 0;                 ///< block height in pixels
+  const Raster* raster = nullptr; ///< the same pixels, for drawing straight into the frame
 };
 
 /// The game font (CJK included) by pixel size, and textures of recently drawn texts.
@@ -38,6 +42,7 @@ private:
   using Key = std::tuple<std::string, int, int, int>;
   struct Entry {
     TextTexture text;
+    std::unique_ptr<Raster> raster;
     std::uint64_t lastUsed = 0;
   };
   TTF_Font* Font(int pixelSize);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/FontCache.h"
+#include "platform/render/Raster.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,8 @@ void Tint(SDL_Texture* t, Color c) {
   SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
   SDL_SetTextureAlphaMod(t, Byte(c.a));
 }
+
+Tint8 Tint8Of(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 int AlignOf(TextAnchor a) { return static_cast<int>(a) % 3; }
 
@@ -53,12 +56,7 @@ void Painter::Placeholder(const Rect& r) { FillRect(r, {1, 0, 1, 1}); }
 void Painter::Sprite(const SpriteDraw& d) {
   Pixels p = ToPixels(d.rect);
   if (p.w <= 0 || p.h <= 0 || d.color.a <= 0) return;
-  if (d.angle == 0 && direct_) {
-    const SDL_Surface* pixels = textures_.Pixels(*d.sprite, p.w, p.h, d.look);
-    if (!pixels) return Placeholder(d.rect);
-    SDL_RenderFlush(renderer_); // queued drawing lands first
-    return Blend(*pixels, p.x, p.y, d.color);
-  }
+  if (direct_) return DirectSprite(d, p);
   SDL_Texture* t = textures_.Get(*d.sprite, p.w, p.h, d.look);
   if (!t) return Placeholder(d.rect);
   Tint(t, d.color);
@@ -72,35 +70,21 @@ void Painter::Sprite(const SpriteDraw& d) {
   SDL_RenderCopyEx(renderer_, t, nullptr, &dst, -d.angle, &centre, SDL_FLIP_NONE);
 }
 
-void Painter::Blend(const SDL_Surface& src, int x, int y, Color tint) {
-  int x0 = std::max(0, x), y0 = std::max(0, y);
-  int x1 = std::min(direct_->w, x + src.w), y1 = std::min(direct_->h, y + src.h);
-  Uint32 mr = Byte(tint.r), mg = Byte(tint.g), mb = Byte(tint.b), ma = Byte(tint.a);
-  bool plain = (mr & mg & mb & ma) == 255;
-  for (int row = y0; row < y1; ++row) {
-    const Uint32* s = static_cast<const Uint32*>(src.pixels) + (row - y) * (src.pitch / 4) + (x0 - x);
-    Uint32* d = static_cast<Uint32*>(direct_->pixels) + row * (direct_->pitch / 4) + x0;
-    for (int i = 0; i < x1 - x0; ++i) {
-      Uint32 p = s[i];
-      Uint32 a = p >> 24;
-      if (a == 0) continue;
-      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (!plain) {
-        r = r * mr / 255;
-        g = g * mg / 255;
-        b = b * mb / 255;
-        a = a * ma / 255;
-      } else if (a == 255) {
-        d[i] = p;
-        continue;
-      }
-      Uint32 q = d[i], k = 255 - a;
-      r = (r * a + ((q >> 16) & 0xFF) * k + 127) / 255;
-      g = (g * a + ((q >> 8) & 0xFF) * k + 127) / 255;
-      b = (b * a + (q & 0xFF) * k + 127) / 255;
-      d[i] = 0xFF000000u | (r << 16) | (g << 8) | b;
-    }
-  }
+void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {
+  if (d.angle != 0) return DirectTurnedSprite(d, p);
+  const Raster* raster = textures_.Pixels(*d.sprite, p.w, p.h, d.look);
+  if (!raster) return Placeholder(d.rect);
+  SDL_RenderFlush(renderer_); // queued drawing lands first
+  raster->Draw(*direct_, p.x, p.y, Tint8Of(d.color));
+}
+
+void Painter::DirectTurnedSprite(const SpriteDraw& d, const Pixels& p) {
+  // The renderer's rotation also turns about the whole pixel nearest the pivot.
+  int cx = static_cast<int>(std::lround(d.pivot.x * p.w)), cy = static_cast<int>(std::lround((1 - d.pivot.y) * p.h));
+  const TurnedRaster* turned = textures_.Turned(*d.sprite, p.w, p.h, d.look, cx, cy, d.angle);
+  if (!turned) return Placeholder(d.rect);
+  SDL_RenderFlush(renderer_); // queued drawing lands first
+  turned->raster->Draw(*direct_, p.x + turned->x, p.y + turned->y, Tint8Of(d.color));
 }
 
 void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float border, float scale, bool grey, Color color) {
@@ -110,9 +94,13 @@ void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float borde
   if (!textures_.NativeSize(sprite, nw, nh)) return Placeholder(r);
   int tw = std::max(1, static_cast<int>(std::lround(nw * scale)));
   int th = std::max(1, static_cast<int>(std::lround(nh * scale)));
-  SDL_Texture* t = textures_.Get(sprite, tw, th, {false, false, grey});
-  if (!t) return Placeholder(r);
-  Tint(t, color);
+  TextureLook look{false, false, grey};
+  const Raster* raster = direct_ ? textures_.Pixels(sprite, tw, th, look) : nullptr;
+  SDL_Texture* t = direct_ ? nullptr : textures_.Get(sprite, tw, th, look);
+  if (!raster && !t) return Placeholder(r);
+  if (raster) SDL_RenderFlush(renderer_); // queued drawing lands first
+  else Tint(t, color);
+  Tint8 tint = Tint8Of(color);
   int b = static_cast<int>(std::lround(border * scale));
   int bx = std::min({b, p.w / 2, tw / 2}), by = std::min({b, p.h / 2, th / 2});
   // Three columns and rows in the texture and on the screen: fixed edge, stretched middle, fixed edge.
@@ -122,7 +110,9 @@ void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float borde
     for (int col = 0; col < 3; ++col) {
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-      if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, t, &src, &dst);
+      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+      if (raster) raster->DrawStretched(*direct_, src, dst, tint);
+      else SDL_RenderCopy(renderer_, t, &src, &dst);
     }
 }
 
@@ -148,10 +138,15 @@ Vec2 Painter::Text(const TextDraw& d) {
   Vec2 a = AnchorFraction(d.alignment);
   Rect r{d.box.x + (d.box.width - t.width) * a.x, d.box.y + (d.box.height - t.height) * a.y,
          static_cast<float>(t.width), static_cast<float>(t.height)};
-  Tint(t.texture, d.color);
   Pixels p = ToPixels(r);
-  SDL_Rect dst{p.x, p.y, t.width, t.height};
-  SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  if (direct_ && t.raster) {
+    SDL_RenderFlush(renderer_); // queued drawing lands first
+    t.raster->Draw(*direct_, p.x, p.y, Tint8Of(d.color));
+  } else {
+    Tint(t.texture, d.color);
+    SDL_Rect dst{p.x, p.y, t.width, t.height};
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+  }
   return {static_cast<float>(t.width), static_cast<float>(t.height)};
 }
 

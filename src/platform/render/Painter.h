@@ -54,8 +54,8 @@ struct WorldView {
 /// Draws on the current target in screen pixels (origin bottom-left, y up).
 class Painter {
 public:
-  /// `direct`, when given, is the surface the renderer draws on: unrotated sprites are blended
-  /// straight into it, which is several times faster than the software renderer's blitters.
+  /// `direct`, when given, is the surface the renderer draws on: sprites are drawn straight into
+  /// it, which is several times faster than the software renderer's blitters.
   Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height,
           SDL_Surface* direct = nullptr);
 
@@ -83,7 +83,8 @@ private:
   Pixels ToPixels(const Rect& r) const;
   void Placeholder(const Rect& r);
 
-  void Blend(const SDL_Surface& src, int x, int y, Color tint);
+  void DirectSprite(const SpriteDraw& d, const Pixels& p);
+  void DirectTurnedSprite(const SpriteDraw& d, const Pixels& p);
 
   SDL_Renderer* renderer_;
   SDL_Surface* direct_;

@@ -11,12 +11,14 @@
 
 #include "platform/data/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/render/Raster.h"
 
 namespace platform {
 namespace {
 
 constexpr std::size_t kKeepBaked = 768;   // textures kept before idle ones are dropped
 constexpr std::uint64_t kIdleFrames = 90; // frames a texture may stay unused once over the limit
+constexpr std::uint64_t kIdleTurnFrames = 1; // turns of spinning sprites are not seen again
 
 SDL_Surface* ToArgb(SDL_Surface* s) {
   if (!s) return nullptr;
@@ -63,10 +65,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, baked] : baked_) {
-    SDL_DestroyTexture(baked.texture);
-    SDL_FreeSurface(baked.pixels);
-  }
+  for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
 }
 
 TextureCache::Source* TextureCache::Load(const std::string& path) {
@@ -138,7 +137,7 @@ TextureCache::Baked TextureCache::Upload(SDL_Surface* surface, TextureLook look)
     return {};
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return {t, surface, frame_};
+  return {t, std::make_unique<Raster>(surface), frame_};
 }
 
 TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
@@ -152,7 +151,7 @@ TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int 
   if (!s) return nullptr;
   Baked b = Upload(Bake(*s, width, height), look);
   if (!b.texture) return nullptr;
-  return &(baked_[key] = b);
+  return &(baked_[key] = std::move(b));
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {
@@ -160,9 +159,23 @@ SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, T
   return b ? b->texture : nullptr;
 }
 
-const SDL_Surface* TextureCache::Pixels(const std::string& path, int width, int height, TextureLook look) {
+const Raster* TextureCache::Pixels(const std::string& path, int width, int height, TextureLook look) {
   Baked* b = Find(path, width, height, look);
-  return b ? b->pixels : nullptr;
+  return b ? b->raster.get() : nullptr;
+}
+
+const TurnedRaster* TextureCache::Turned(const std::string& path, int width, int height, TextureLook look, int pivotX,
+                                         int pivotY, float degrees) {
+  TurnKey key{Key{path, width, height, look}, pivotX, pivotY, degrees};
+  if (auto it = turns_.find(key); it != turns_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.turned.get();
+  }
+  const Raster* upright = Pixels(path, width, height, look);
+  if (!upright) return nullptr;
+  auto turned = std::make_unique<TurnedRaster>(upright->Turned(pivotX, pivotY, degrees));
+  if (!turned->raster) return nullptr;
+  return (turns_[key] = {std::move(turned), frame_}).turned.get();
 }
 
 SDL_Texture* TextureCache::Disc(int diameter) {
@@ -182,17 +195,18 @@ SDL_Texture* TextureCache::Disc(int diameter) {
       px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(cover * 255) << 24) | 0xFFFFFFu;
     }
   Baked b = Upload(s, {});
-  if (b.texture) baked_[key] = b;
-  return b.texture;
+  SDL_Texture* t = b.texture;
+  if (t) baked_[key] = std::move(b);
+  return t;
 }
 
 void TextureCache::EndFrame() {
   ++frame_;
+  std::erase_if(turns_, [&](const auto& t) { return frame_ - t.second.lastUsed > kIdleTurnFrames; });
   if (baked_.size() <= kKeepBaked) return;
   for (auto it = baked_.begin(); it != baked_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
       SDL_DestroyTexture(it->second.texture);
-      SDL_FreeSurface(it->second.pixels);
       it = baked_.erase(it);
     } else {
       ++it;

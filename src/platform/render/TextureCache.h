@@ -12,7 +12,9 @@ struct SDL_Texture;
 
 namespace platform {
 
+class Raster;
 class Resources;
+struct TurnedRaster;
 
 /// How a sprite is baked into a texture besides its size.
 struct TextureLook {
@@ -37,8 +39,12 @@ public:
   bool NativeSize(const std::string& path, int& width, int& height);
   /// The sprite baked at width × height pixels, or null when it cannot be loaded.
   SDL_Texture* Get(const std::string& path, int width, int height, TextureLook look = {});
-  /// The pixels of the same texture (ARGB8888, straight alpha), for the painter's own blending.
-  const SDL_Surface* Pixels(const std::string& path, int width, int height, TextureLook look = {});
+  /// The pixels of the same texture with their runs, for the painter's own drawing.
+  const Raster* Pixels(const std::string& path, int width, int height, TextureLook look = {});
+  /// The same pixels turned `degrees` about the pivot (whole pixels from the top-left); a turn
+  /// is kept while it is drawn every frame, so still sprites turn once and spinning ones per frame.
+  const TurnedRaster* Turned(const std::string& path, int width, int height, TextureLook look, int pivotX, int pivotY,
+                             float degrees);
   /// A white anti-aliased disc of the given diameter in pixels.
   SDL_Texture* Disc(int diameter);
   /// Forgets textures that were not used recently; called once per frame.
@@ -48,21 +54,27 @@ private:
   struct Source;
   struct Baked {
     SDL_Texture* texture = nullptr;
-    SDL_Surface* pixels = nullptr;
+    std::unique_ptr<Raster> raster;
+    std::uint64_t lastUsed = 0;
+  };
+  struct Turn {
+    std::unique_ptr<TurnedRaster> turned;
     std::uint64_t lastUsed = 0;
   };
   using Key = std::tuple<std::string, int, int, TextureLook>;
+  using TurnKey = std::tuple<Key, int, int, float>;
 
   Source* Load(const std::string& path);
   SDL_Surface* Bake(Source& source, int width, int height) const;
   Baked* Find(const std::string& path, int width, int height, TextureLook look);
-  /// Applies the look and makes the texture; the cache keeps the surface.
+  /// Applies the look and makes the texture; the raster keeps the surface.
   Baked Upload(SDL_Surface* surface, TextureLook look);
 
   SDL_Renderer* renderer_;
   Resources& resources_;
   std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
   std::map<Key, Baked> baked_;
+  std::map<TurnKey, Turn> turns_;
   std::uint64_t frame_ = 0;
 };
 
