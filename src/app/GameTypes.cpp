@@ -7,11 +7,13 @@
 #include "screens/ScreensTypes.h"
 #include "scripting/ScriptingTypes.h"
 #include "ui/UiTypes.h"
+#include "unit/UnitTypes.h"
 
 void GameTypes::Register(platform::TypeRegistry& types) {
   CoreTypes::Register(types);
   AudioTypes::Register(types);
   AdsTypes::Register(types);
+  UnitTypes::Register(types);
   UiTypes::Register(types);
   ScreensTypes::Register(types);
   ScriptingTypes::Register(types);
