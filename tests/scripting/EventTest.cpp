@@ -4,11 +4,13 @@
 #include "core/EGameState.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scripting/EventMoveAdd.h"
 #include "scripting/EventMoveAddLimit.h"
 #include "scripting/EventPlayAudio.h"
 #include "scripting/EventResult.h"
 #include "scripting/EventSetRigidbody.h"
+#include "scripting/TriggerCollisionAdv.h"
 #include "scripting/TriggerCounter.h"
 #include "unit/UnitMovement.h"
 
@@ -193,6 +195,24 @@ TEST_F(Events, RigidbodySwitchesBodyTypeAndConstraints) {
 
   Get<EventSetRigidbody>(level, "Loose")->SetIsKinematic(true);
   EXPECT_TRUE(Log::WasWritten("rigidbody2D is null"));
+}
+
+TEST_F(Events, CloudGivesWayHalfASecondAfterTheLanding) {
+  GameObject* level = LoadLevel("TrapCloud");
+  Play({6, 3, 0});
+  GameObject* cloud = Find(level, "TrapCloud");
+  auto* trigger = cloud->GetComponent<TriggerCollisionAdv>();
+  int frames = 0;
+  while (trigger->triggerCount == 0 && frames < 30) Frames(1), ++frames;
+  ASSERT_EQ(trigger->triggerCount, 1) << "the landing counts at once";
+  Frames(14);
+  EXPECT_EQ(cloud->GetComponent<platform::Rigidbody2D>()->bodyType, platform::RigidbodyType2D::Kinematic);
+  Frames(1);
+  EXPECT_EQ(cloud->GetComponent<platform::SpriteRenderer>()->color, platform::Color(0x9A / 255.0f, 0x9A / 255.0f, 0x9A / 255.0f, 1));
+  EXPECT_EQ(Playing("CloudTrap"), 1);
+  EXPECT_EQ(cloud->GetComponent<platform::Rigidbody2D>()->bodyType, platform::RigidbodyType2D::Dynamic);
+  Frames(15);
+  EXPECT_LT(cloud->position().y, 1.5f) << "gravity took it";
 }
 
 } // namespace
