@@ -30,6 +30,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--replay") { value(i, cl.replay); cl.headless = true; }
     else if (a == "--screenshot") { value(i, cl.screenshot); cl.headless = true; }
     else if (a == "--record") value(i, cl.record);
+    else if (a == "--size") {
+      std::string size;
+      size_t x = std::string::npos;
+      if (value(i, size)) x = size.find('x');
+      if (x == std::string::npos || !ToInt(size.substr(0, x), cl.width) || !ToInt(size.substr(x + 1), cl.height) ||
+          cl.width < 1 || cl.height < 1)
+        cl.error = "--size needs WIDTHxHEIGHT in pixels, got \"" + size + "\"";
+    }
     else if (a == "--data") value(i, cl.dataDir);
     else if (a == "--settings") value(i, cl.settingsFile);
     else if (a == "--describe") value(i, cl.describe);
@@ -54,6 +62,7 @@ const char* CommandLine::Usage() {
          "  --screenshot OUT.png       render headless and write a PNG after --frames N\n"
          "  --check-levels             run every level's replays and report\n"
          "  --record FILE              record your input as a replay (F9 starts/stops one anytime)\n"
+         "  --size WxH                 screen size in pixels (default 1334x750)\n"
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"

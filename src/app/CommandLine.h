@@ -9,6 +9,8 @@ struct CommandLine {
   std::string level;             ///< start straight in this level
   std::string replay;            ///< input script to play
   std::string screenshot;        ///< PNG to write after the frames
+  int width = 1334;              ///< screen (window or off-screen) width in pixels
+  int height = 750;              ///< screen height in pixels
   std::string record;            ///< record the player's input into this replay file
   std::string dataDir;           ///< data folder
   std::string settingsFile;      ///< settings store

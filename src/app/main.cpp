@@ -26,6 +26,8 @@ platform::RuntimeOptions ToOptions(const CommandLine& cl) {
   o.language = cl.language;
   o.channel = cl.channel;
   o.debug = cl.debug;
+  o.screenWidth = cl.width;
+  o.screenHeight = cl.height;
   return o;
 }
 

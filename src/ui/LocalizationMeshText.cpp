@@ -13,8 +13,7 @@ const platform::TypeInfo& LocalizationMeshText::StaticType() {
 }
 
 void LocalizationMeshText::Start() {
-  // Looked up, not kept: TextMesh's `anchor` field hides the handle hook that Ref needs.
-  auto* textMesh = GetComponent<platform::TextMesh>();
+  textMesh = platform::Ref<platform::TextMesh>(GetComponent<platform::TextMesh>());
   if (!textMesh) {
     platform::Log::Error("LocalizationMeshText on \"" + gameObject()->name() + "\": no TextMesh for key \"" + key + "\"");
     return;

@@ -66,7 +66,11 @@ void UnitMovement::KeyboardControl() {
   } else {
     prevRTime = -1;
   }
-  Move(d);
+  // The play screen's touch buttons steer the same unit on the desktop: the keyboard only
+  // speaks while one of its move keys is down or has just been let go.
+  bool keyed = prevLTime >= 0 || prevRTime >= 0 || Input::GetKeyUp(m_Left0) || Input::GetKeyUp(m_Left1) ||
+               Input::GetKeyUp(m_Right0) || Input::GetKeyUp(m_Right1);
+  if (keyed) Move(d);
   if (AnyJumpKey(&Input::GetKeyDown) || Input::GetMouseButtonDown(1)) Jump();
   if (AnyJumpKey(&Input::GetKeyUp) || Input::GetMouseButtonUp(1)) SwitchGravityScale(false);
 }

@@ -13,7 +13,7 @@ const TypeInfo& TextMesh::StaticType() {
       .Field<&TextMesh::text>("text")
       .Field<&TextMesh::characterSize>("characterSize")
       .Field<&TextMesh::color>("color")
-      .Field<&TextMesh::anchor>("anchor")
+      .Field<&TextMesh::alignment>("alignment")
       .Field<&TextMesh::sortingLayer>("sortingLayer")
       .Field<&TextMesh::sortingOrder>("sortingOrder")
       .Op<&TextMesh::SetText>("SetText")
@@ -29,7 +29,7 @@ int TextMesh::PixelSize(const Painter& painter) const {
 bool TextMesh::WorldBounds(Painter& painter, Rect& out) {
   if (text.empty()) return false;
   Vec2 size = painter.MeasureText(text, PixelSize(painter), 0) / painter.view().pixelsPerUnit;
-  Vec2 a = AnchorFraction(anchor);
+  Vec2 a = AnchorFraction(alignment);
   Vec2 at = gameObject()->position().xy();
   out = {at.x - size.x * a.x, at.y - size.y * a.y, size.x, size.y};
   return true;
@@ -41,7 +41,7 @@ void TextMesh::Draw(Painter& painter) {
   d.pixelSize = PixelSize(painter);
   Vec2 at = painter.view().ToScreen(gameObject()->position().xy());
   d.box = {at.x, at.y, 0, 0};
-  d.alignment = anchor;
+  d.alignment = alignment;
   d.color = color;
   painter.Text(d);
 }

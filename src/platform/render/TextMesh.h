@@ -15,7 +15,7 @@ public:
   std::string text;                        ///< UTF-8; "\n" breaks lines
   float characterSize = 0.4f;              ///< font size in world units
   Color color{0.169f, 0.176f, 0.259f, 1};  ///< tint, alpha included
-  TextAnchor anchor = TextAnchor::MiddleCenter; ///< which point of the block sits at the position
+  TextAnchor alignment = TextAnchor::MiddleCenter; ///< which point of the block sits at the position
   std::string sortingLayer = "Front";      ///< draw group
   int sortingOrder = 0;                    ///< order within the group
 

@@ -86,6 +86,8 @@ void UiPointers::DeliverPointers() {
 }
 
 void UiPointers::Handle(Pointer& p) {
+  // A press the host's screen took (an ad over the game) never reaches the UI below it.
+  if (p.wentDown && p.takenByUI) return;
   if (p.wentDown) {
     presses_.erase(p.id);
     if (GameObject* element = ElementAt(p.position)) {
