@@ -1,6 +1,7 @@
 #include "platform/object/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/object/Component.h"
 #include "platform/object/Scene.h"
@@ -10,7 +11,10 @@
 
 namespace platform {
 
-GameObject::GameObject(std::string name) { SetName(std::move(name)); }
+GameObject::GameObject(std::string name) {
+  SetName(std::move(name));
+  TouchTransform();
+}
 
 GameObject::~GameObject() {
   // Children and components go first so that no handle to them outlives this object.
@@ -115,20 +119,28 @@ std::string GameObject::PathFrom(const GameObject* root) const {
   return path;
 }
 
+void GameObject::TouchTransform() {
+  static std::atomic<std::uint64_t> counter{0};
+  transformVersion_ = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void GameObject::SetLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
   localRotation_ = Quat::FromEuler(degrees);
+  TouchTransform();
 }
 
 void GameObject::SetLocalRotation(Quat q) {
   localRotation_ = q;
   localEuler_ = q.ToEuler();
+  TouchTransform();
 }
 
 Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void GameObject::SetPosition(Vec3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  TouchTransform();
 }
 
 Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
@@ -140,6 +152,7 @@ Vec3 GameObject::lossyScale() const {
 }
 
 void GameObject::SetLossyScale(Vec3 world) {
+  TouchTransform();
   if (!parent_) { localScale_ = world; return; }
   Vec3 p = parent_->lossyScale();
   auto div = [](float a, float b) { return b == 0 ? a : a / b; };
@@ -178,6 +191,7 @@ void GameObject::RemoveComponent(Component* component) {
 
 GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   child->parent_ = this;
+  child->TouchTransform();
   child->SetSceneRecursive(scene_);
   children_.push_back(std::move(child));
   return children_.back().get();
@@ -189,6 +203,7 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->TouchTransform();
   return owned;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,13 +55,19 @@ public:
 
   // --- transform --------------------------------------------------------
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    TouchTransform();
+  }
   Vec3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 degrees);
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    TouchTransform();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -74,6 +81,10 @@ public:
   /// A point in this object's space to world space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  /// Renewed by every change of the local transform or the parent. All objects draw versions
+  /// from one rising counter, so the largest along a chain of parents tells whether any of it
+  /// changed since that value was seen.
+  std::uint64_t transformVersion() const { return transformVersion_; }
 
   // --- components -------------------------------------------------------
   template <class T>
@@ -114,6 +125,7 @@ private:
   friend class ObjectCopier;
   void PropagateActive(bool nowActive);
   void SetSceneRecursive(Scene* scene);
+  void TouchTransform();
 
   bool activeSelf_ = true;
   bool dontDestroyOnLoad_ = false;
@@ -127,6 +139,7 @@ private:
   Vec3 localEuler_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
+  std::uint64_t transformVersion_ = 0;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/physics/ChainVersion.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -161,6 +162,12 @@ Collider2D::Inputs Collider2D::Gather() const {
   return in;
 }
 
+// Inlined into the per-step check, which runs for every collider.
+[[gnu::always_inline]] inline bool Collider2D::SameFields() const {
+  return gameObject()->layer() == built_.layer && isTrigger == built_.isTrigger && friction == built_.friction &&
+         bounciness == built_.bounciness && offset == built_.offset;
+}
+
 Rigidbody2D* Collider2D::FindRigidbody() const {
   for (GameObject* o = gameObject(); o; o = o->parent())
     for (int i = 0; i < o->componentCount(); ++i)
@@ -170,6 +177,10 @@ Rigidbody2D* Collider2D::FindRigidbody() const {
 }
 
 void Collider2D::PrepareStep(bool relink) {
+  // Nothing on the chain of parents moved or was re-parented: the transform part of the inputs
+  // is as last compared, so only the fields need a look.
+  std::uint64_t version = ChainVersion(*gameObject());
+  if (!relink && body_ && version == checkedVersion_ && !ShapeFieldsChanged() && SameFields()) return;
   if (relink || !body_ || gameObject()->parent() != built_.parent) {
     Rigidbody2D* rb = FindRigidbody();
     if (!body_ || rb != rigidbody_) {
@@ -178,6 +189,7 @@ void Collider2D::PrepareStep(bool relink) {
       return;
     }
   }
+  checkedVersion_ = version;
   Inputs now = Gather();
   bool shapeSame = !ShapeFieldsChanged();
   if (shapeSame && SameShape(now, built_) && SamePlace(now, built_)) return;

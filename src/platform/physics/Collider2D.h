@@ -73,6 +73,8 @@ private:
     Vec2 offset;
   };
   Inputs Gather() const;
+  /// The fields read from the collider and its object are those the fixtures were built from.
+  bool SameFields() const;
   Rigidbody2D* FindRigidbody() const;
   void Attach(Rigidbody2D* rigidbody);
   void BuildFixtures();
@@ -88,6 +90,7 @@ private:
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
   Inputs built_{};                  ///< what the fixtures were built from
+  std::uint64_t checkedVersion_ = 0; ///< chain version when `built_` was last compared
 };
 
 } // namespace platform

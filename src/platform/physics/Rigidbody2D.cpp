@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "platform/physics/ChainVersion.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/time/Time.h"
@@ -231,6 +232,9 @@ void Rigidbody2D::ApplyFields() {
 
 void Rigidbody2D::SyncTransform() {
   GameObject* go = gameObject();
+  std::uint64_t version = ChainVersion(*go);
+  if (version == syncedVersion_) return;
+  syncedVersion_ = version;
   Vec3 p = go->position();
   Quat q = go->rotation();
   if (p.x == lastPosition_.x && p.y == lastPosition_.y && Same(q, lastRotation_)) return;

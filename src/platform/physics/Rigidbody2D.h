@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/math/Quat.h"
 #include "platform/math/Vec2.h"
 #include "platform/object/Component.h"
@@ -107,6 +109,7 @@ private:
   Vec2 lastBodyPosition_;           ///< body position after the last sync
   float lastAngle_ = 0;             ///< body angle after the last sync, radians
   Quat lastRotation_;               ///< object's world rotation after the last sync
+  std::uint64_t syncedVersion_ = 0; ///< chain version when the transform was last compared
   Vec2 frozenPosition_;             ///< where frozen axes are held
   bool hasMove_ = false;
   Vec2 moveTarget_;
