@@ -32,6 +32,19 @@ struct PairKeyHash {
   }
 };
 
+/// A body's transform as its four numbers.
+struct Placement {
+  float x = 0;
+  float y = 0;
+  float s = 0; ///< sine of the angle
+  float c = 1; ///< cosine of the angle
+};
+
+Placement PlacementOf(const b2Body* b) {
+  const b2Transform& t = b->GetTransform();
+  return {t.p.x, t.p.y, t.q.s, t.q.c};
+}
+
 /// Two colliders whose fixtures touch; `count` touching fixture pairs.
 struct Pair {
   Ref<Collider2D> first;
@@ -42,8 +55,23 @@ struct Pair {
   bool trigger = false;
   bool reported = false;  ///< enter was delivered
   bool dead = false;
+  bool keep = false;     ///< this step's points are last step's (see CollectPoints)
+  bool changed = true;   ///< reports arrived since the points were taken
   std::vector<ContactPoint2D> points; ///< this step's points, normals towards `first`
+  const b2Body* bodies[2] = {};        ///< the bodies the points were taken from
+  Placement placed[2];                 ///< where those bodies were then
 };
+
+bool SamePlace(const b2Transform& a, const Placement& b) {
+  return a.p.x == b.x && a.p.y == b.y && a.q.s == b.s && a.q.c == b.c;
+}
+
+/// Both bodies sleep and have not moved: the world did not update the pair's contacts, so
+/// their points are the ones taken before.
+bool Resting(const Pair& p) {
+  return !p.changed && p.bodies[0] && !p.bodies[0]->IsAwake() && !p.bodies[1]->IsAwake() &&
+         SamePlace(p.bodies[0]->GetTransform(), p.placed[0]) && SamePlace(p.bodies[1]->GetTransform(), p.placed[1]);
+}
 
 /// An exit taken when a collider left the world, delivered once both sides are known.
 struct Exit {
@@ -113,6 +141,7 @@ struct ContactTracker::State {
 void ContactTracker::State::ApplyReports() {
   for (const Report& r : reports) {
     auto it = index.find(PairKey(r.a, r.b));
+    if (it != index.end()) pairs[it->second].changed = true;
     if (!r.begin) {
       if (it != index.end() && pairs[it->second].count > 0) --pairs[it->second].count;
       continue;
@@ -133,13 +162,30 @@ void ContactTracker::State::ApplyReports() {
 }
 
 void ContactTracker::State::CollectPoints(b2World& world) {
-  for (Pair& p : pairs) p.points.clear();
+  // Contacts between two sleeping bodies are skipped unless a pair among them needs its
+  // points again (new, reported or moved); the points of resting pairs stay as they were.
+  bool sleepersToo = false;
+  for (Pair& p : pairs) {
+    p.keep = !p.dead && !p.trigger && Resting(p);
+    if (p.keep) continue;
+    p.points.clear();
+    bool awake = p.bodies[0] && (p.bodies[0]->IsAwake() || p.bodies[1]->IsAwake());
+    sleepersToo = sleepersToo || (!p.dead && !p.trigger && !awake);
+    p.bodies[0] = p.bodies[1] = nullptr;
+  }
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+    const b2Body* bodyA = c->GetFixtureA()->GetBody();
+    const b2Body* bodyB = c->GetFixtureB()->GetBody();
+    if (!sleepersToo && !bodyA->IsAwake() && !bodyB->IsAwake()) continue;
     const Collider2D* a = ColliderOf(c->GetFixtureA());
     auto it = index.find(PairKey(a, ColliderOf(c->GetFixtureB())));
-    if (it == index.end()) continue;
+    if (it == index.end() || pairs[it->second].keep) continue;
     Pair& p = pairs[it->second];
+    p.bodies[0] = bodyA;
+    p.bodies[1] = bodyB;
+    p.placed[0] = PlacementOf(bodyA);
+    p.placed[1] = PlacementOf(bodyB);
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
     // The world's normal points from fixture A to B; ours points towards `first`.
@@ -147,6 +193,7 @@ void ContactTracker::State::CollectPoints(b2World& world) {
     for (int i = 0; i < c->GetManifold()->pointCount; ++i)
       p.points.push_back({{wm.points[i].x, wm.points[i].y}, {wm.normal.x * sign, wm.normal.y * sign}, wm.separations[i]});
   }
+  for (Pair& p : pairs) p.changed = false;
 }
 
 void ContactTracker::State::Send(Phase phase, bool trigger, const Ref<Collider2D>& self, Collider2D& other,
@@ -191,18 +238,22 @@ void ContactTracker::State::Notify(size_t pairIndex, Phase phase) {
   c.otherCollider = first;
   c.rigidbody = secondBody;
   c.gameObject = second->gameObject();
-  c.contacts.assign(pairs[pairIndex].points.begin(), pairs[pairIndex].points.end());
   c.relativeVelocity = VelocityOf(secondBody) - VelocityOf(firstBody);
+  // The collision borrows the pair's points; handlers only read them, and the pair keeps them
+  // for the next step, so they go back as they came.
+  c.contacts.swap(pairs[pairIndex].points);
   Send(phase, false, pairs[pairIndex].first, *second, &c);
-  if (!StillTouching(pairIndex, phase)) return;
-  c.collider = first;
-  c.otherCollider = second;
-  c.rigidbody = firstBody;
-  c.gameObject = first->gameObject();
-  c.contacts.assign(pairs[pairIndex].points.begin(), pairs[pairIndex].points.end());
-  for (ContactPoint2D& p : c.contacts) p.normal = p.normal * -1.0f;
-  c.relativeVelocity = c.relativeVelocity * -1.0f;
-  Send(phase, false, pairs[pairIndex].second, *first, &c);
+  if (StillTouching(pairIndex, phase)) {
+    c.collider = first;
+    c.otherCollider = second;
+    c.rigidbody = firstBody;
+    c.gameObject = first->gameObject();
+    for (ContactPoint2D& p : c.contacts) p.normal = p.normal * -1.0f;
+    c.relativeVelocity = c.relativeVelocity * -1.0f;
+    Send(phase, false, pairs[pairIndex].second, *first, &c);
+    for (ContactPoint2D& p : c.contacts) p.normal = p.normal * -1.0f;
+  }
+  c.contacts.swap(pairs[pairIndex].points);
 }
 
 void ContactTracker::State::DeliverExits() {
