@@ -77,6 +77,9 @@ void BM_LevelWorldLayerVsBareBox2D(benchmark::State& state) {
   for (auto _ : state) {
     auto rt = LayerWorld();
     auto* physics = rt->GetService<platform::Physics2D>();
+    // Colliders make their bodies and fixtures when they link, at the first query or step;
+    // linked here, as the bare world is built, so that on both sides only stepping is timed.
+    platform::Physics2D::OverlapPoint({0, 0});
     auto world = BareWorld();
     auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) physics->PhysicsStep(kDt);
