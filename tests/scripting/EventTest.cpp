@@ -5,12 +5,16 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scripting/EventHandleButtonCtrl.h"
 #include "scripting/EventMoveAdd.h"
 #include "scripting/EventMoveAddLimit.h"
 #include "scripting/EventPlayAudio.h"
 #include "scripting/EventResult.h"
 #include "scripting/EventSetRigidbody.h"
 #include "scripting/TriggerCollisionAdv.h"
+#include "scripting/TriggerMoveRightBtnUp.h"
+#include "screens/PlayPanel.h"
+#include "ui/ButtonPress.h"
 #include "scripting/TriggerCounter.h"
 #include "unit/UnitMovement.h"
 
@@ -213,6 +217,36 @@ TEST_F(Events, CloudGivesWayHalfASecondAfterTheLanding) {
   EXPECT_EQ(cloud->GetComponent<platform::Rigidbody2D>()->bodyType, platform::RigidbodyType2D::Dynamic);
   Frames(15);
   EXPECT_LT(cloud->position().y, 1.5f) << "gravity took it";
+}
+
+TEST_F(Events, PlayScreenButtonsReachLevelScriptWhileListening) {
+  Play({0, 0, 0});
+  auto* panel = scene().CreateObject("PlayPanel")->AddComponent<PlayPanel>();
+  auto* right = scene().CreateObject("Right")->AddComponent<ButtonPress>();
+  panel->rightButton = right;
+  game->playPanel = panel;
+  GameObject* script = scene().CreateObject("Script");
+  auto* tally = script->AddComponent<TriggerCounter>();
+  tally->needCount = 1000000;
+  auto* released = script->AddComponent<TriggerMoveRightBtnUp>();
+  released->m_voidEvent.AddListener(tally, &TriggerCounter::AddCount1);
+  Frames(1);
+  right->m_ExitEvent.Invoke();
+  EXPECT_TRUE(Log::WasWritten("Trigger---MoveRightBtnUp"));
+  EXPECT_EQ(tally->curCount, 1);
+  released->SetEnabled(false);
+  right->m_ExitEvent.Invoke();
+  EXPECT_EQ(tally->curCount, 1) << "not listening while disabled";
+
+  auto* handle = script->AddComponent<EventHandleButtonCtrl>();
+  handle->HandleButtonEvent.AddListener(tally, &TriggerCounter::AddCount1);
+  handle->ShowHandleButton();
+  handle->ShowHandleButton();
+  panel->handleEvent.Invoke();
+  EXPECT_EQ(tally->curCount, 3) << "shown twice: one press runs the script twice";
+  handle->HideHandleButton();
+  panel->handleEvent.Invoke();
+  EXPECT_EQ(tally->curCount, 3);
 }
 
 } // namespace
