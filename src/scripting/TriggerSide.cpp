@@ -22,8 +22,10 @@ ETriggerDirection TriggerSide::FromPositions(platform::Vec3 self, platform::Vec3
 ETriggerDirection TriggerSide::FromNormal(platform::Vec2 normal) {
   if (normal.y == -1) return ETriggerDirection::Top;
   if (normal.y == 1) return ETriggerDirection::Bottom;
-  if (normal.x == -1) return ETriggerDirection::Left;
-  if (normal.x == 1) return ETriggerDirection::Right;
+  // The normal points away from where the other body came from: +x means it came from the left,
+  // as -y means it came from above. Sides agree with those found from positions.
+  if (normal.x == 1) return ETriggerDirection::Left;
+  if (normal.x == -1) return ETriggerDirection::Right;
   return ETriggerDirection::None;
 }
 
