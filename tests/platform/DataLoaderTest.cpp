@@ -52,7 +52,8 @@ TEST_F(DataFiles, BuildsTreeWithFieldsReferencesEventsAndNestedTemplates) {
       "path": [{"at": [3, 4, 0], "marker": "Saw1/Blade"}],
       "onPing": [{"target": "Saw1", "call": "SetCount", "arg": 5},
                  {"target": "Saw1/Blade:Recorder", "call": "Point", "arg": "Saw1"}],
-      "onToggle": [{"target": ".", "call": "Toggle"}, {"target": ".", "call": "Say", "arg": "hi"}]
+      "onToggle": [{"target": ".", "call": "Toggle"}, {"target": ".", "call": "Say", "arg": "hi"},
+                   {"target": ".", "call": "SetMood", "arg": "Calm"}]
     }],
     "children": [
       {"template": "Prefabs/Saw", "name": "Saw1", "position": [4, 1], "rotation": 45,
@@ -89,6 +90,7 @@ TEST_F(DataFiles, BuildsTreeWithFieldsReferencesEventsAndNestedTemplates) {
   rec->onToggle.Invoke(true);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"Level:Ping", "Saw1:SetCount 5", "Blade:Point Saw1",
                                                  "Level:Toggle on", "Level:Say hi"}));
+  EXPECT_EQ(rec->mood, Mood::Calm) << "enum arguments by name";
 }
 
 struct BrokenCase {
@@ -114,6 +116,7 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
       {"absolute template path", R"({"children": [{"template": "/etc/passwd"}]})", "/children/0/template: resource \"/etc/passwd\": absolute paths are not allowed"},
       {"missing template", R"({"children": [{"template": "Prefabs/None"}]})", "/children/0/template: resource \"Prefabs/None.json\": no such file"},
       {"template that includes itself", R"({"children": [{"template": "Prefabs/Loop"}]})", "Prefabs/Loop.json: includes itself"},
+      {"unknown enum argument", R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "SetMood", "arg": "Sad"}]}]})", "/components/0/onPing/0/arg: unknown name \"Sad\""},
       {"unknown enum name", R"({"components": [{"type": "Recorder", "mood": "Sad"}]})", "unknown name \"Sad\" (one of: Calm, Angry)"},
       {"unknown layer", R"({"layer": "Lava"})", "/layer: unknown layer \"Lava\""},
       {"override of a missing child", R"({"children": [{"template": "Prefabs/Leaf", "overrides": {"X": {}}}]})", "/children/0/overrides/X: no child \"X\""},

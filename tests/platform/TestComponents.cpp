@@ -38,6 +38,7 @@ const platform::TypeInfo& Recorder::StaticType() {
       .Op<&Recorder::Toggle>("Toggle")
       .Op<&Recorder::Point>("Point")
       .Op<&Recorder::SetSpeed>("SetSpeed")
+      .Op<&Recorder::SetMood>("SetMood")
       .Build();
   return info;
 }

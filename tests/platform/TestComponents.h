@@ -50,6 +50,7 @@ public:
   void Toggle(bool on) { Journal().push_back(Name() + std::string(":Toggle ") + (on ? "on" : "off")); }
   void Point(platform::GameObject* o) { Journal().push_back(Name() + ":Point " + (o ? o->name() : "null")); }
   void SetSpeed(float s) { speed = s; }
+  void SetMood(Mood m) { mood = m; }
 
   void Awake() override { Write("Awake"); }
   void OnEnable() override { Write("OnEnable"); }

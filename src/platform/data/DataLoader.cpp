@@ -398,6 +398,11 @@ private:
         call.arg = arg.get<bool>();
         return true;
       case ArgKind::Int:
+        if (arg.is_string() && !call.op->enumEntries.empty()) {
+          for (const EnumEntry& e : call.op->enumEntries)
+            if (e.name == arg.get<std::string>()) { call.arg = e.value; return true; }
+          return Report(at, "unknown name \"" + arg.get<std::string>() + "\" (one of: " + AllowedNames(call.op->enumEntries) + ")");
+        }
         if (!arg.is_number_integer()) return Report(at, "expected an integer");
         call.arg = arg.get<int>();
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,7 @@ struct OpInfo {
   std::string name;                                ///< the name data files use
   ArgKind arg = ArgKind::None;                     ///< the argument it takes
   void (*call)(Component&, const Arg&) = nullptr;  ///< invokes it on a component
+  std::span<const EnumEntry> enumEntries{};        ///< names data may give for an enum argument
 };
 
 /// The fields of a plain record type.
@@ -78,12 +80,17 @@ struct OpTraits<M> {
   using Class = C;
   static constexpr ArgKind kind = ArgKind::None;
   static void Call(Component& c, const Arg&) { (static_cast<C&>(c).*M)(); }
+  static std::span<const EnumEntry> Names() { return {}; }
 };
 template <class C, class R, class A, R (C::*M)(A)>
 struct OpTraits<M> {
   using Class = C;
   static constexpr ArgKind kind = KindOf<A>();
   static void Call(Component& c, const Arg& a) { (static_cast<C&>(c).*M)(ArgAs<A>(a)); }
+  static std::span<const EnumEntry> Names() {
+    if constexpr (std::is_enum_v<std::remove_cvref_t<A>>) return EnumNames<std::remove_cvref_t<A>>::entries;
+    else return {};
+  }
 };
 
 template <auto M>
@@ -122,7 +129,7 @@ public:
   }
   template <auto M>
   TypeBuilder& Op(std::string name) {
-    info_.ops.push_back({std::move(name), detail::OpTraits<M>::kind, &detail::OpTraits<M>::Call});
+    info_.ops.push_back({std::move(name), detail::OpTraits<M>::kind, &detail::OpTraits<M>::Call, detail::OpTraits<M>::Names()});
     return *this;
   }
   TypeInfo Build() { return std::move(info_); }
