@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/HostApp.h"
 #include "app/LevelLauncher.h"
 #include "app/TypeListing.h"
 #include "core/GameCtrl.h"
@@ -30,6 +31,7 @@ std::vector<std::string> CatalogueLevels() {
 std::unique_ptr<platform::Runtime> StartGame(const platform::RuntimeOptions& options, std::string& error) {
   auto rt = std::make_unique<platform::Runtime>(options);
   GameTypes::Register(rt->types());
+  HostApp::Install(*rt);
   auto loaded = rt->sceneLoader().LoadScene("Main");
   if (!loaded.ok()) {
     error = loaded.error;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HostApp.h"
 #include "app/LevelCheck.h"
 #include "app/LevelLauncher.h"
 #include "app/TypeListing.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   if (cl.checkLevels) return LevelCheck(ToOptions(cl), TRICKFALL_REPLAY_DIR).Run();
   platform::Runtime rt(ToOptions(cl));
   GameTypes::Register(rt.types());
+  HostApp::Install(rt);
   if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
 
   std::string scene = cl.firstScene.empty() ? "Main" : cl.firstScene;

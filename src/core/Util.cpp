@@ -9,6 +9,9 @@
 #include "platform/files/Digest.h"
 #include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/settings/Settings.h"
 
 using platform::Log;
@@ -158,6 +161,28 @@ std::string Util::GetMD5HashFromFile(const std::string& filePath) {
     return "";
   }
   return digest.value;
+}
+
+std::optional<platform::Picture> Util::GetCamViewTex(const platform::Camera* cam) {
+  if (!cam) return std::nullopt;
+  return cam->RenderToImage(platform::Screen::width() / 2, platform::Screen::height() / 2);
+}
+
+void Util::SaveTexToPng(const platform::Picture* tex, const std::string& pngPath) {
+  if (!tex || pngPath.empty()) return;
+  tex->SavePng(pngPath);
+}
+
+void Util::SetGreyWithChildren(platform::GameObject* go, bool changeGrey) {
+  if (!go) return;
+  for (auto* image : go->GetComponentsInChildren<platform::Image>(true)) image->SetGrey(changeGrey);
+  for (auto* text : go->GetComponentsInChildren<platform::Text>(true)) text->SetGrey(changeGrey);
+}
+
+void Util::SetGrey(platform::GameObject* go, bool changeGrey) {
+  if (!go) return;
+  if (auto* image = go->GetComponent<platform::Image>()) image->SetGrey(changeGrey);
+  if (auto* text = go->GetComponent<platform::Text>()) text->SetGrey(changeGrey);
 }
 
 bool Util::IsTodayFirstEnterGame() {

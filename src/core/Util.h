@@ -11,6 +11,8 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/reflect/ValueType.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Picture.h"
 #include "platform/runtime/Runtime.h"
 
 
@@ -34,6 +36,14 @@ public:
   static std::map<std::string, std::string> String2Map(const std::vector<std::string>& lines);
   static float Vector3ListDistance(const std::vector<platform::Vec3>& vList, platform::Vec3 currentPos);
   static std::string GetMD5HashFromFile(const std::string& filePath);
+  /// The camera's view rendered once at half the screen's size, as an RGB picture; none without a camera.
+  static std::optional<platform::Picture> GetCamViewTex(const platform::Camera* cam);
+  /// Writes the picture as a PNG (created or replaced); nothing without a picture or a path.
+  static void SaveTexToPng(const platform::Picture* tex, const std::string& pngPath);
+  /// Every image and text of `go` and its descendants, inactive ones too, grey or normal.
+  static void SetGreyWithChildren(platform::GameObject* go, bool changeGrey);
+  /// Only `go`'s own image and text, grey or normal.
+  static void SetGrey(platform::GameObject* go, bool changeGrey);
   static bool IsTodayFirstEnterGame();
   static bool IsFirstEnterGame();
   static bool IsInLayerMask(int layer, platform::LayerMask layerMask);

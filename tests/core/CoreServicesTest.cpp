@@ -10,6 +10,8 @@
 #include "platform/RuntimeFixture.h"
 #include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 
 using TovuEvent::Event;
 using TovuEvent::EventHandler;
@@ -168,6 +170,46 @@ TEST_F(AndroidMain, AndroidChannelComesFromTheHostAndPicksTheStoreLink) {
 TEST_F(AndroidMain, UnknownAndroidChannelIsNone) {
   androidAnswer_ = "Somewhere";
   EXPECT_EQ(MakeMain()->showVersion, "v1.0.0_7");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CoreServices, CameraSnapshotIsHalfTheScreenAndSavesAsPng) {
+  EXPECT_FALSE(Util::GetCamViewTex(nullptr).has_value());
+  auto* cam = scene().CreateObject("Cam")->AddComponent<platform::Camera>();
+  cam->gameObject()->SetPosition({0, 0, -10});
+  cam->backgroundColor = {1, 0, 0, 1};
+  auto shot = Util::GetCamViewTex(cam);
+  ASSERT_TRUE(shot.has_value());
+  EXPECT_EQ(shot->width, 667);
+  EXPECT_EQ(shot->height, 375);
+  EXPECT_EQ(shot->rgb[0], 255);
+  EXPECT_EQ(shot->rgb[1], 0);
+  auto png = dir_ / "shot.png";
+  Util::SaveTexToPng(&*shot, png.string());
+  std::ifstream in(png, std::ios::binary);
+  char magic[4] = {};
+  in.read(magic, 4);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  Util::SaveTexToPng(nullptr, png.string());
+}
+
+TEST_F(CoreServices, GreyReachesInactiveDescendantsOnlyWithChildren) {
+  platform::GameObject* root = scene().CreateObject("Panel");
+  auto* own = root->AddComponent<platform::Image>();
+  platform::GameObject* child = scene().CreateObject("Icon");
+  child->SetParent(root);
+  child->SetActive(false);
+  auto* inner = child->AddComponent<platform::Image>();
+  Util::SetGrey(root, true);
+  EXPECT_EQ(own->material, platform::UiMaterial::Grey);
+  EXPECT_EQ(inner->material, platform::UiMaterial::Normal);
+  Util::SetGreyWithChildren(root, true);
+  EXPECT_EQ(inner->material, platform::UiMaterial::Grey);
+  Util::SetGreyWithChildren(root, false);
+  EXPECT_EQ(own->material, platform::UiMaterial::Normal);
 }
 
 } // namespace

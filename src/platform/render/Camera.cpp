@@ -66,4 +66,13 @@ bool Camera::RenderToFile(const std::string& pngFile, int width, int height) con
   return r->RenderCameraToFile(*this, pngFile, width, height);
 }
 
+std::optional<Picture> Camera::RenderToImage(int width, int height) const {
+  Renderer* r = Renderer::Find();
+  if (!r) {
+    Log::Error("camera image: no renderer");
+    return std::nullopt;
+  }
+  return r->RenderCameraToImage(*this, width, height);
+}
+
 } // namespace platform

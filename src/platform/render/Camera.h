@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/object/Component.h"
 #include "platform/reflect/ValueType.h"
+#include "platform/render/Picture.h"
 
 namespace platform {
 
@@ -35,6 +37,8 @@ public:
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
   /// Renders this camera's view into a PNG file of the given size; false on failure.
   bool RenderToFile(const std::string& pngFile, int width, int height) const;
+  /// Renders this camera's view into a picture of the given size; none on failure.
+  std::optional<Picture> RenderToImage(int width, int height) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -160,27 +160,31 @@ bool Renderer::CaptureScreen(const std::string& pngFile) {
 }
 
 bool Renderer::RenderCameraToFile(const Camera& camera, const std::string& pngFile, int width, int height) {
+  std::optional<Picture> image = RenderCameraToImage(camera, width, height);
+  return image && image->SavePng(pngFile);
+}
+
+std::optional<Picture> Renderer::RenderCameraToImage(const Camera& camera, int width, int height) {
   EnsureTarget();
   if (width <= 0 || height <= 0) {
-    Log::Error("camera image \"" + pngFile + "\": size must be positive");
-    return false;
+    Log::Error("camera image: size must be positive");
+    return std::nullopt;
   }
   SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  bool ok = target && out && SDL_SetRenderTarget(sdl_, target) == 0;
+  Picture image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 3)};
+  bool ok = target && SDL_SetRenderTarget(sdl_, target) == 0;
   if (ok) {
     Painter painter(sdl_, *textures_, *fonts_, width, height);
     painter.SetView(ViewOf(camera, width, height));
     painter.Clear(camera.backgroundColor);
     DrawWorld(painter, camera);
-    ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) == 0;
+    ok = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), width * 3) == 0;
     SDL_SetRenderTarget(sdl_, nullptr);
-    ok = ok && IMG_SavePNG(out, pngFile.c_str()) == 0;
   }
-  if (!ok) Log::Error("camera image \"" + pngFile + "\": " + SDL_GetError());
-  SDL_FreeSurface(out);
+  if (!ok) Log::Error(std::string("camera image: ") + SDL_GetError());
   if (target) SDL_DestroyTexture(target);
-  return ok;
+  if (!ok) return std::nullopt;
+  return image;
 }
 
 bool Renderer::NativeSize(const std::string& sprite, int& width, int& height) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/Picture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Service.h"
 
@@ -38,6 +40,8 @@ public:
   bool CaptureScreen(const std::string& pngFile);
   /// Draws only `camera`'s view into a width × height PNG; false (logged) on failure.
   bool RenderCameraToFile(const Camera& camera, const std::string& pngFile, int width, int height);
+  /// Draws only `camera`'s view into a width × height picture; none (logged) on failure.
+  std::optional<Picture> RenderCameraToImage(const Camera& camera, int width, int height);
   /// The colour of a pixel of the last drawn frame; screen pixels, origin bottom-left.
   Color ReadPixel(int x, int y) const;
   /// A sprite's own size in pixels; false (logged once) when it cannot be loaded.
