@@ -1,7 +1,21 @@
 #include "unit/UnitTypes.h"
 
 #include "platform/reflect/TypeRegistry.h"
+#include "unit/AdjustPosition.h"
 #include "unit/BaseMovement.h"
+#include "unit/DragObjectAdvance.h"
+#include "unit/DragObjectAdvanceMinY.h"
+#include "unit/DragObjectX.h"
+#include "unit/DragObjectY.h"
+#include "unit/GizmosSphere.h"
+#include "unit/HideOnRelease.h"
+#include "unit/HideOnStart.h"
+#include "unit/ObjectMovement.h"
+#include "unit/Pipe.h"
+#include "unit/Spring.h"
+#include "unit/Switch.h"
+#include "unit/TestLv.h"
+#include "unit/TriggerPipe.h"
 #include "unit/UnitAnimation.h"
 #include "unit/UnitAudioCtrl.h"
 #include "unit/UnitMovement.h"
@@ -11,4 +25,18 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<UnitMovement>();
   types.Add<UnitAnimation>();
   types.Add<UnitAudioCtrl>();
+  types.Add<Spring>();
+  types.Add<Pipe>();
+  types.Add<TriggerPipe>();
+  types.Add<Switch>();
+  types.Add<ObjectMovement>();
+  types.Add<DragObjectAdvance>();
+  types.Add<DragObjectX>();
+  types.Add<DragObjectY>();
+  types.Add<DragObjectAdvanceMinY>();
+  types.Add<AdjustPosition>();
+  types.Add<HideOnStart>();
+  types.Add<HideOnRelease>();
+  types.Add<GizmosSphere>();
+  types.Add<TestLv>();
 }

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/math/Vec3.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/time/Routine.h"
+
+/// Base of the draggable objects: a press on the object's collider starts a drag that follows
+/// the primary pointer, keeping the grab point's distance to the finger, until it is released.
+class DragObject : public platform::Component {
+public:
+  static const platform::TypeInfo& StaticType();
+
+  platform::Vec3 offset;                     ///< object's screen point minus the pointer at the press
+  platform::Ref<platform::Camera> curCamera; ///< the main camera, taken at start
+
+  void Start() override;
+  void OnMouseDown() override;
+
+protected:
+  /// Places the object for the world point `p` under the finger plus the grab offset.
+  virtual void MoveTo(platform::Vec3 p) = 0;
+
+private:
+  platform::Routine Drag();
+  /// The world point under the pointer plus `offset`.
+  platform::Vec3 PointerWorld() const;
+};

@@ -1,0 +1,19 @@
+#include "unit/DragObjectX.h"
+
+#include "platform/reflect/TypeInfo.h"
+
+const platform::TypeInfo& DragObjectX::StaticType() {
+  static const platform::TypeInfo info = platform::TypeBuilder<DragObjectX>("DragObjectX", &DragObject::StaticType())
+      .Field<&DragObjectX::edgeMinX>("edgeMinX")
+      .Field<&DragObjectX::edgeMaxX>("edgeMaxX")
+      .Build();
+  return info;
+}
+
+void DragObjectX::MoveTo(platform::Vec3 p) {
+  platform::Vec3 at = gameObject()->position();
+  at.x = p.x;
+  if (at.x < edgeMinX) at.x = edgeMinX;
+  else if (at.x > edgeMaxX) at.x = edgeMaxX;
+  gameObject()->SetPosition(at);
+}

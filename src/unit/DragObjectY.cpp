@@ -1,0 +1,19 @@
+#include "unit/DragObjectY.h"
+
+#include "platform/reflect/TypeInfo.h"
+
+const platform::TypeInfo& DragObjectY::StaticType() {
+  static const platform::TypeInfo info = platform::TypeBuilder<DragObjectY>("DragObjectY", &DragObject::StaticType())
+      .Field<&DragObjectY::edgeBottomY>("edgeBottomY")
+      .Field<&DragObjectY::edgeTopY>("edgeTopY")
+      .Build();
+  return info;
+}
+
+void DragObjectY::MoveTo(platform::Vec3 p) {
+  platform::Vec3 at = gameObject()->position();
+  at.y = p.y;
+  if (at.y < edgeBottomY) at.y = edgeBottomY;
+  else if (at.y > edgeTopY) at.y = edgeTopY;
+  gameObject()->SetPosition(at);
+}

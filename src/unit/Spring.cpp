@@ -1,0 +1,93 @@
+#include "unit/Spring.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameCtrl.h"
+#include "core/UConst.h"
+#include "core/Util.h"
+#include "platform/log/Log.h"
+#include "platform/object/Layers.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/reflect/TypeInfo.h"
+#include "platform/time/Time.h"
+#include "scripting/TriggerSide.h"
+#include "unit/UnitMovement.h"
+
+const platform::TypeInfo& Spring::StaticType() {
+  static const platform::TypeInfo info = platform::TypeBuilder<Spring>("Spring", &Component::StaticType())
+      .Field<&Spring::playerJumpSpeed>("playerJumpSpeed")
+      .Field<&Spring::otherJumpSpeed>("otherJumpSpeed")
+      .Field<&Spring::triggerLayer>("triggerLayer")
+      .Field<&Spring::triggerDirection>("triggerDirection")
+      .Field<&Spring::heightWidth>("heightWidth")
+      .Field<&Spring::widthHeight>("widthHeight")
+      .Op<&Spring::OnJump>("OnJump")
+      .Build();
+  return info;
+}
+
+void Spring::Start() { TriggerSide::Proportions(*gameObject(), heightWidth, widthHeight); }
+
+void Spring::OnTriggerEnter2D(platform::Collider2D& other) {
+  platform::GameObject* o = other.gameObject();
+  platform::Log::Error("collider2d " + o->name());
+  if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  ETriggerDirection side = TriggerSide::FromPositions(gameObject()->position(), o->position(), widthHeight, heightWidth);
+  if (side != ETriggerDirection::None) platform::Log::Info("Hit From " + TriggerSide::LogName(side));
+  if (side == triggerDirection) OnJump(o);
+}
+
+void Spring::OnCollisionEnter2D(const platform::Collision2D& contact) {
+  platform::GameObject* o = contact.gameObject;
+  platform::Log::Error("Collision2D " + o->name());
+  if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  ETriggerDirection side =
+      contact.contacts.empty() ? ETriggerDirection::None : TriggerSide::FromNormal(contact.contacts.front().normal);
+  switch (side) {
+    case ETriggerDirection::Top: platform::Log::Info("++++++++++++++从上方碰撞"); break;
+    case ETriggerDirection::Bottom: platform::Log::Info("++++++++++++++从下方碰撞"); break;
+    case ETriggerDirection::Left: platform::Log::Info("++++++++++++++从左边碰撞"); break;
+    case ETriggerDirection::Right: platform::Log::Info("++++++++++++++从右边碰撞"); break;
+    case ETriggerDirection::None: break;
+  }
+  if (side == triggerDirection) OnJump(o);
+}
+
+void Spring::OnTriggerStay2D(platform::Collider2D& other) {
+  platform::GameObject* o = other.gameObject();
+  if (!IsPlayer(*o) || !Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (TriggerSide::FromPositions(gameObject()->position(), o->position(), widthHeight, heightWidth) == triggerDirection)
+    OnJump(o);
+}
+
+void Spring::OnCollisionStay2D(const platform::Collision2D& contact) {
+  platform::GameObject* o = contact.gameObject;
+  if (!IsPlayer(*o) || !Util::IsInLayerMask(o->layer(), triggerLayer) || contact.contacts.empty()) return;
+  if (TriggerSide::FromNormal(contact.contacts.front().normal) == triggerDirection) OnJump(o);
+}
+
+bool Spring::IsPlayer(const platform::GameObject& obj) const {
+  return platform::Runtime::Current().layers().LayerToName(obj.layer()) == UConst::Layer_Player;
+}
+
+void Spring::OnJump(platform::GameObject* obj) {
+  if (!obj) return;
+  if (IsPlayer(*obj)) {
+    if (UnitMovement* unit = GameCtrl::Instance()->curUnit.Get()) {
+      // Contacts come after the physics step, before the unit's next ground check: a player
+      // landing on the spring stands on ground now, and has its jump back once past take-off.
+      if (unit->GroundCheck()) {
+        unit->SetIsGrounded(true);
+        if (platform::Time::time() > static_cast<double>(unit->m_LastJumpTime) + 0.1) unit->m_CurrentJumpCount = 0;
+      }
+      unit->Jump(playerJumpSpeed);
+    }
+    return;
+  }
+  auto* body = obj->GetComponent<platform::Rigidbody2D>();
+  if (!body) return;
+  body->SetVelocity({body->velocity().x, otherJumpSpeed});
+  SoundManager::Instance()->PlayAudio("Spring", false, 1);
+}
