@@ -4,7 +4,9 @@
 #include "core/GameCamera.h"
 #include "core/GameCtrl.h"
 #include "core/GameLevel.h"
+#include "core/LogoPanel.h"
 #include "core/Main.h"
+#include "core/SplashVideo.h"
 #include "core/Target.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -15,4 +17,6 @@ void CoreTypes::Register(platform::TypeRegistry& types) {
   types.Add<GameLevel>();
   types.Add<Target>();
   types.Add<GameCamera>();
+  types.Add<SplashVideo>();
+  types.Add<LogoPanel>();
 }

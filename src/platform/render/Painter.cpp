@@ -126,6 +126,13 @@ void Painter::Disc(Vec2 center, float radius, Color c) {
   SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
 
+void Painter::Picture(const Raster& raster, Vec2 at) {
+  if (!direct_) return;
+  Pixels p = ToPixels({at.x, at.y, static_cast<float>(raster.width()), static_cast<float>(raster.height())});
+  SDL_RenderFlush(renderer_); // queued drawing lands first
+  raster.Draw(*direct_, p.x, p.y, {});
+}
+
 Vec2 Painter::MeasureText(const std::string& text, int pixelSize, int wrapWidth) {
   TextTexture t = fonts_.Get(text, pixelSize, wrapWidth, 0);
   return {static_cast<float>(t.width), static_cast<float>(t.height)};

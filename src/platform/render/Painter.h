@@ -13,6 +13,7 @@ struct SDL_Surface;
 namespace platform {
 
 class FontCache;
+class Raster;
 
 /// One sprite on the screen.
 struct SpriteDraw {
@@ -72,6 +73,9 @@ public:
   /// pixels to screen pixels for the border and the raster.
   void SlicedSprite(const std::string& sprite, const Rect& r, float border, float scale, bool grey, Color color);
   void Disc(Vec2 center, float radius, Color c);
+  /// Pixels made at run time (a video frame), unscaled, bottom-left corner at `at`; only on the
+  /// frame surface, which is where overlays draw.
+  void Picture(const Raster& raster, Vec2 at);
   /// Draws the text and returns the pixel size of the block.
   Vec2 Text(const TextDraw& d);
   /// The pixel size of a text block without drawing it.

@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace platform {
 
@@ -53,6 +54,7 @@ void PlatformTypes::Register(TypeRegistry& types) {
   types.Add<GridLayoutGroup>();
   types.Add<TweenAlpha>();
   types.Add<TweenPosition>();
+  types.Add<VideoPlayer>();
 }
 
 } // namespace platform
