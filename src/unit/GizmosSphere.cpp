@@ -12,13 +12,15 @@ const platform::TypeInfo& GizmosSphere::StaticType() {
   return info;
 }
 
+void GizmosSphere::Start() { debug_ = Main::Instance()->isDebug; }
+
 const std::string& GizmosSphere::drawLayer() const {
   static const std::string layer = "Effect";
   return layer;
 }
 
 bool GizmosSphere::WorldBounds(platform::Painter&, platform::Rect& out) {
-  if (!Main::HasInstance() || !Main::Instance()->isDebug) return false;
+  if (!debug_) return false;
   platform::Vec3 p = gameObject()->position();
   out = {p.x - size, p.y - size, size * 2, size * 2};
   return true;

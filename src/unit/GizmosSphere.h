@@ -12,6 +12,7 @@ public:
   platform::Color color{1, 0.92f, 0.016f, 1}; ///< disc colour
   float size = 0.2f;                           ///< radius in world units
 
+  void Start() override;
   void OnEnable() override { Show(); }
   void OnDisable() override { Hide(); }
 
@@ -20,4 +21,7 @@ public:
   const platform::GameObject* drawObject() const override { return gameObject(); }
   bool WorldBounds(platform::Painter& painter, platform::Rect& out) override;
   void Draw(platform::Painter& painter) override;
+
+private:
+  bool debug_ = false; ///< the build's debug flag, read at start
 };
