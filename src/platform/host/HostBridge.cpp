@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/HostReplayChecks.h"
 #include "platform/host/HouseAdNetwork.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -17,7 +18,7 @@ extern char** environ;
 
 namespace platform {
 
-HostBridge::HostBridge() = default;
+HostBridge::HostBridge() { HostReplayChecks::Add(); }
 
 HostBridge& HostBridge::Get() { return Runtime::Current().host(); }
 

@@ -55,6 +55,8 @@ public:
   AdNetwork& ads(const std::string& sdkName);
   /// Puts `network` in the place of the SDK `sdkName` (tests script their own).
   void SetAds(const std::string& sdkName, std::shared_ptr<AdNetwork> network);
+  /// The ad networks made or put in place so far, by SDK name.
+  const std::map<std::string, std::shared_ptr<AdNetwork>>& adNetworks() const { return ads_; }
   /// Links opened so far (the desktop keeps them for tests and the log).
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 

@@ -33,6 +33,9 @@ public:
   void Report(std::chrono::milliseconds delay, std::function<void()> report);
   /// Runs `work` on the frame thread.
   void OnFrameThread(std::function<void()> work);
+  /// Waits until every report asked for so far has been made (a replay's way to let a load
+  /// finish without counting on how fast frames run); false after `timeout`.
+  bool WaitForReports(std::chrono::milliseconds timeout) { return reports_.WaitIdle(timeout); }
 
 private:
   std::string sdkName_;

@@ -21,10 +21,16 @@ void ReportThread::After(std::chrono::milliseconds delay, std::function<void()> 
   wake_.notify_all();
 }
 
+bool ReportThread::WaitIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, timeout, [this] { return stopping_ || (due_.empty() && !running_); });
+}
+
 void ReportThread::Run() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     if (due_.empty()) {
+      idle_.notify_all();
       wake_.wait(lock);
       continue;
     }
@@ -36,10 +42,13 @@ void ReportThread::Run() {
     std::function<void()> report = std::move(first->second);
     due_.erase(first);
     // Reports may ask for more reports, so the queue is free while one runs.
+    running_ = true;
     lock.unlock();
     report();
     lock.lock();
+    running_ = false;
   }
+  idle_.notify_all();
 }
 
 } // namespace platform

@@ -21,6 +21,9 @@ public:
 
   /// Runs `report` on this thread `delay` from now. Safe from any thread.
   void After(std::chrono::milliseconds delay, std::function<void()> report);
+  /// Waits until no report is due or running (reports asked for by reports included);
+  /// false when that did not happen within `timeout`.
+  bool WaitIdle(std::chrono::milliseconds timeout);
 
 private:
   using Clock = std::chrono::steady_clock;
@@ -28,6 +31,8 @@ private:
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  bool running_ = false; ///< a report is being made
   std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> due_;
   std::uint64_t asked_ = 0;
   bool stopping_ = false;

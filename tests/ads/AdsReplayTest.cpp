@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "ads/AdsTypes.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "core/GameCtrl.h"
+#include "platform/RuntimeFixture.h"
+#include "platform/host/Promotion.h"
+#include "platform/object/SceneLoader.h"
+#include "platform/render/Screen.h"
+#include "platform/replay/ReplayRunner.h"
+#include "screens/PlayPanel.h"
+#include "screens/ResultPanel.h"
+#include "screens/ScreensTypes.h"
+#include "screens/StartPanel.h"
+#include "scripting/ScriptingTypes.h"
+#include "ui/UiTypes.h"
+#include "unit/UnitTypes.h"
+
+/// The whole game on the main scene, with the desktop's own ad network behind the mediation,
+/// played by the input scripts of tests/replays/ads. Loads are quick but still answer from the
+/// network's thread; the scripts wait for them with "adsSettled".
+class AdsReplayTest : public RuntimeFixture {
+protected:
+  void Configure(platform::RuntimeOptions& o) override {
+    o.debug = true;          // the scripts read log lines
+    o.language = "English";
+    o.drawEveryFrame = false;
+  }
+  void SetUp() override {
+    if (const char* was = std::getenv(kLoadMs)) savedLoadMs_ = was;
+    ::setenv(kLoadMs, "20", 1);
+    RuntimeFixture::SetUp();
+    CoreTypes::Register(rt->types());
+    AudioTypes::Register(rt->types());
+    AdsTypes::Register(rt->types());
+    UnitTypes::Register(rt->types());
+    UiTypes::Register(rt->types());
+    ScreensTypes::Register(rt->types());
+    ScriptingTypes::Register(rt->types());
+    AddOutcomeCheck();
+    auto loaded = rt->sceneLoader().LoadScene("Main");
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    rt->Frame(platform::ReplayRunner::kFrameTime); // the controller builds its catalogue
+  }
+  void TearDown() override {
+    RuntimeFixture::TearDown();
+    if (savedLoadMs_) ::setenv(kLoadMs, savedLoadMs_->c_str(), 1);
+    else ::unsetenv(kLoadMs);
+  }
+
+  /// Starts a level of chapter 1 as the level screen does.
+  void StartLevel(const std::string& name) {
+    GameCtrl* ctrl = GameCtrl::Instance();
+    for (const LevelData& level : *ctrl->GetChapterLevelBDList(1)) {
+      if (level.levelName != name) continue;
+      ctrl->LoadLevel(1, level.levelId, [ctrl] {
+        if (StartPanel* start = ctrl->startPanel.Get()) start->Hide();
+        if (PlayPanel* play = ctrl->playPanel.Get()) play->Show();
+      });
+      ASSERT_NE(ctrl->curGameLevel.Get(), nullptr) << name << " could not be set up";
+      return;
+    }
+    FAIL() << "no level " << name << " in chapter 1";
+  }
+
+  static void AddOutcomeCheck() {
+    platform::ReplayRunner::AddCheckKind("outcome", [](const platform::ReplayArgs& args) -> std::string {
+      auto is = args.find("is");
+      if (is == args.end() || (is->second != "win" && is->second != "lose")) return "outcome needs \"is\": \"win\" or \"lose\"";
+      GameCtrl* ctrl = GameCtrl::Instance();
+      ResultPanel* result = ctrl->resultPanel.Get();
+      if (!result || !result->IsShow()) return "the level has not ended (no result screen)";
+      if (ctrl->gameResult != (is->second == "win")) return std::string("the level was ") + (ctrl->gameResult ? "won" : "lost");
+      return "";
+    });
+  }
+
+  void Play(const std::string& script) {
+    // The scripts press the promotion's close button where it is drawn on this screen.
+    ASSERT_EQ(platform::Screen::width(), 1334);
+    ASSERT_EQ(platform::Screen::height(), 750);
+    ASSERT_TRUE(platform::Promotion::LayoutFor(1334, 750).close.Contains({1030, 573}));
+    platform::ReplayResult r = platform::ReplayRunner(*rt).RunFile(kScripts + script);
+    EXPECT_TRUE(r.ok) << script << ": frame " << r.frame << ": " << r.reason;
+  }
+
+  inline static const std::string kScripts =
+      (std::filesystem::path(TRICKFALL_DATA_DIR).parent_path() / "tests/replays/ads/").string();
+  static constexpr const char* kLoadMs = "TRICKFALL_ADS_LOAD_MS";
+  std::optional<std::string> savedLoadMs_;
+};
+
+TEST_F(AdsReplayTest, AWatchedVideoShowsTheHintAndTheSkipWinsTheLevel) {
+  StartLevel("Level_C1_Guide1");
+  Play("tip_video_reward.json");
+}
+
+TEST_F(AdsReplayTest, AVideoClosedEarlyGrantsNothing) {
+  StartLevel("Level_C1_Guide1");
+  Play("tip_video_closed_early.json");
+}
+
+TEST_F(AdsReplayTest, TheFourthGameOverAtLevelThreeShowsAnInterstitialAndTheGameGoesOn) {
+  StartLevel("Level_C1_PushBox");
+  Play("interstitial_fourth_game_over.json");
+}
