@@ -12,7 +12,7 @@ namespace {
 constexpr int kShortestDelayMs = 20;
 constexpr int kDefaultDelayMs = 100;
 
-double DelaySeconds(int ms) { return (ms < kShortestDelayMs ? kDefaultDelayMs : ms) / 1000.0; }
+int DelayMs(int ms) { return ms < kShortestDelayMs ? kDefaultDelayMs : ms; }
 
 } // namespace
 
@@ -23,6 +23,7 @@ Result<std::shared_ptr<VideoClip>> VideoClip::Load(const std::string& file) {
   clip->width_ = animation->w;
   clip->height_ = animation->h;
   std::string error;
+  long long elapsedMs = 0; // whole milliseconds keep frame starts exact
   for (int i = 0; i < animation->count && error.empty(); ++i) {
     SDL_Surface* frame = SDL_ConvertSurfaceFormat(animation->frames[i], SDL_PIXELFORMAT_ARGB8888, 0);
     if (!frame) {
@@ -30,8 +31,9 @@ Result<std::shared_ptr<VideoClip>> VideoClip::Load(const std::string& file) {
       break;
     }
     clip->frames_.push_back(frame);
-    clip->starts_.push_back(clip->length_);
-    clip->length_ += DelaySeconds(animation->delays[i]);
+    clip->starts_.push_back(static_cast<double>(elapsedMs) / 1000);
+    elapsedMs += DelayMs(animation->delays[i]);
+    clip->length_ = static_cast<double>(elapsedMs) / 1000;
   }
   IMG_FreeAnimation(animation);
   if (error.empty() && clip->frames_.empty()) error = "video \"" + file + "\": no frames";
