@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,15 @@
 
 namespace platform {
 namespace {
+
+/// Box2D normalises face normals, so a box's side can come out as 0.99999994 instead of 1; sides
+/// of approach compare normals with the axes exactly, so snap the ones that lie on an axis.
+Vec2 OnAxis(Vec2 n) {
+  constexpr float kEps = 1e-5f;
+  if (std::fabs(n.x) < kEps && std::fabs(std::fabs(n.y) - 1) < kEps) return {0, n.y > 0 ? 1.0f : -1.0f};
+  if (std::fabs(n.y) < kEps && std::fabs(std::fabs(n.x) - 1) < kEps) return {n.x > 0 ? 1.0f : -1.0f, 0};
+  return n;
+}
 
 enum class Phase { Enter, Stay, Exit };
 
@@ -190,8 +200,9 @@ void ContactTracker::State::CollectPoints(b2World& world) {
     c->GetWorldManifold(&wm);
     // The world's normal points from fixture A to B; ours points towards `first`.
     float sign = p.firstRaw == a ? -1.0f : 1.0f;
+    Vec2 normal = OnAxis({wm.normal.x * sign, wm.normal.y * sign});
     for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-      p.points.push_back({{wm.points[i].x, wm.points[i].y}, {wm.normal.x * sign, wm.normal.y * sign}, wm.separations[i]});
+      p.points.push_back({{wm.points[i].x, wm.points[i].y}, normal, wm.separations[i]});
   }
   for (Pair& p : pairs) p.changed = false;
 }
