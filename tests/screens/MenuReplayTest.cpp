@@ -1,0 +1,135 @@
+// The menu road played as a player would: the real main scene, taps on its elements by path,
+// each script on a settings store of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "ads/AdsTypes.h"
+#include "audio/AudioTypes.h"
+#include "core/CoreTypes.h"
+#include "core/GameCtrl.h"
+#include "platform/log/Log.h"
+#include "platform/object/SceneLoader.h"
+#include "platform/replay/ReplayRunner.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/settings/Settings.h"
+#include "screens/PlayPanel.h"
+#include "screens/ResultPanel.h"
+#include "screens/ScreensTypes.h"
+#include "screens/StartPanel.h"
+#include "scripting/ScriptingTypes.h"
+#include "ui/UiTypes.h"
+#include "unit/UnitTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MenuReplay : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("trickfall-menus-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    rt_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  std::string Store() const { return (dir_ / "settings.db").string(); }
+
+  /// The game as the app starts it, on this test's store, at the landscape reference size.
+  void StartGame() {
+    platform::Log::SetEnabled(true);
+    platform::RuntimeOptions o;
+    o.headless = true;
+    o.debug = true; // log checks read the log
+    o.language = "English";
+    o.settingsFile = Store();
+    rt_ = std::make_unique<platform::Runtime>(o);
+    platform::TypeRegistry& types = rt_->types();
+    CoreTypes::Register(types);
+    AudioTypes::Register(types);
+    AdsTypes::Register(types);
+    UnitTypes::Register(types);
+    UiTypes::Register(types);
+    ScreensTypes::Register(types);
+    ScriptingTypes::Register(types);
+    auto loaded = rt_->sceneLoader().LoadScene("Main");
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+  }
+
+  void Play(const std::string& script) {
+    fs::path file = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "replays" / "menus" / script;
+    ASSERT_TRUE(fs::exists(file)) << file;
+    platform::ReplayResult r = platform::ReplayRunner(*rt_).RunFile(file.string());
+    EXPECT_TRUE(r.ok) << script << ": frame " << r.frame << ": " << r.reason;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<platform::Runtime> rt_;
+};
+
+TEST_F(MenuReplay, FirstPlayShowsTheStoryOnceOnItsFirstPage) {
+  StartGame();
+  Play("first_play_story.json");
+}
+
+TEST_F(MenuReplay, RoadIntoLevelOnePauseSoundOffAndHome) {
+  StartGame();
+  Play("road_to_level1.json");
+  // What was stored outlives the run.
+  rt_.reset();
+  platform::Settings stored(Store());
+  EXPECT_EQ(stored.GetInt("SoundTovu"), 2);
+  EXPECT_EQ(stored.GetInt("MusicKey"), 2);
+  EXPECT_EQ(stored.GetInt("ShowStory"), 1);
+}
+
+TEST_F(MenuReplay, ClosedChapterAndLockedLevelDoNothing) {
+  StartGame();
+  Play("closed_chapter_locked_level.json");
+}
+
+TEST_F(MenuReplay, NextAfterTheLastLevelOfChapterOneIsComingSoon) {
+  {
+    // Chapter 1 finished, chapter 2 opened, the story seen: as a player who got this far.
+    platform::Settings seed(Store());
+    seed.SetInt("Chapter1MaxLevel", 31);
+    seed.SetInt("IsChapterOpen2", 1);
+    seed.SetInt("ShowStory", 1);
+  }
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  ASSERT_NE(ctrl, nullptr);
+  ASSERT_EQ(ctrl->GetChapterMaxLevelId(1), 31);
+  ASSERT_TRUE(ctrl->IsChapterOpen(2));
+  ASSERT_TRUE(ctrl->GetLevelData(1, 30));
+  ASSERT_FALSE(ctrl->GetLevelData(1, 31));
+  // Level 30 is not built yet; the result screen reads only the controller's chapter and level,
+  // so a built level stands in for it and is then counted as level 30.
+  ctrl->LoadLevel(1, 1, [ctrl] {
+    ctrl->startPanel->Hide();
+    ctrl->playPanel->Show();
+  });
+  ASSERT_TRUE(ctrl->curGameLevel);
+  rt_->Run(30, platform::ReplayRunner::kFrameTime); // the loading cover fades out
+  ctrl->curLevelId = 30;
+  ctrl->GameOver(true, false);
+  ASSERT_TRUE(ctrl->resultPanel->IsShow());
+  Play("next_after_chapter_end.json");
+  EXPECT_EQ(ctrl->curLevelId, 30);
+  EXPECT_EQ(ctrl->curChapterId, 1);
+}
+
+} // namespace
