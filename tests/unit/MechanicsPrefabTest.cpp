@@ -67,6 +67,7 @@ TEST_P(DeadlyTraps, LoseWithTheirSoundWhenWalkedInto) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DeadlyTraps,
                          ::testing::Values(DeadlyTrap{"Prefabs/Traps/Spikes", {2, 0, 0}, "SpineHit"},
+                                           DeadlyTrap{"Prefabs/Traps/SpikesRow", {1.5f, 0, 0}, "SpineHit"},
                                            DeadlyTrap{"Prefabs/Traps/BushThorny", {2, 0, 0}, "GetThing"},
                                            DeadlyTrap{"Prefabs/Traps/Saw", {3, 1, 0}, "SpineHit"},
                                            DeadlyTrap{"Prefabs/Traps/CloudBlack", {2.5f, 0.5f, 0}, "GetThing"},
@@ -113,12 +114,15 @@ TEST_F(MechanicsPrefab, SpringThrowsABoxAndThePlayerJumpingOntoIt) {
   EXPECT_FLOAT_EQ(boxUp, 16);
   input().InjectKey("Right", true);
   input().InjectKey("Space", true);
-  float playerUp = 0;
-  for (int i = 0; i < 60; ++i) {
+  float playerUp = 0, peak = 0;
+  for (int i = 0; i < 90; ++i) {
     Steps(1);
     playerUp = std::max(playerUp, rig().velocity().y);
+    peak = std::max(peak, pos().y);
   }
   EXPECT_FLOAT_EQ(playerUp, 22);
+  // The height levels are built on: a throw at 22 rises about 6 units above the spring.
+  EXPECT_NEAR(peak - 0.86f, 6.0, 0.2);
 }
 
 TEST_F(MechanicsPrefab, SheepTurnsAtAWall) {
