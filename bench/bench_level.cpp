@@ -3,16 +3,10 @@
 
 #include <filesystem>
 
-#include "ads/AdsTypes.h"
-#include "audio/AudioTypes.h"
-#include "core/CoreTypes.h"
+#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/runtime/Runtime.h"
-#include "screens/ScreensTypes.h"
-#include "scripting/ScriptingTypes.h"
-#include "ui/UiTypes.h"
-#include "unit/UnitTypes.h"
 
 namespace {
 
@@ -30,9 +24,7 @@ void BM_LoadLevel(benchmark::State& state) {
   o.settingsFile = (data / "settings.db").string();
   o.drawEveryFrame = false;
   platform::Runtime rt(o);
-  for (auto* reg : {&CoreTypes::Register, &AudioTypes::Register, &AdsTypes::Register, &UnitTypes::Register,
-                    &UiTypes::Register, &ScreensTypes::Register, &ScriptingTypes::Register})
-    reg(rt.types());
+  GameTypes::Register(rt.types());
   rt.sceneLoader().LoadScene("Main");
   rt.Frame(1.0f / 30.0f);
   GameCtrl* ctrl = GameCtrl::Instance();

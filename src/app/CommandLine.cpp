@@ -40,7 +40,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     else if (a == "--data") value(i, cl.dataDir);
     else if (a == "--settings") value(i, cl.settingsFile);
-    else if (a == "--describe") value(i, cl.describe);
+    else if (a == "--describe") { value(i, cl.describe); cl.headless = true; }
     else if (a == "--first-scene") value(i, cl.firstScene);
     else if (a == "--channel") value(i, cl.channel);
     else if (a == "--lang") value(i, cl.language);

@@ -9,8 +9,8 @@
 
 #include "app/HostApp.h"
 #include "app/LevelLauncher.h"
-#include "app/TypeListing.h"
 #include "core/GameCtrl.h"
+#include "core/GameTypes.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"

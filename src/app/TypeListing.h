@@ -9,9 +9,3 @@ public:
   /// False (and a message on stderr) when the type is unknown.
   static bool Print(const platform::TypeRegistry& types, const std::string& name);
 };
-
-/// Registers the component types of every game folder with the runtime's factory.
-class GameTypes {
-public:
-  static void Register(platform::TypeRegistry& types);
-};

@@ -9,6 +9,7 @@
 #include "app/LevelCheck.h"
 #include "app/LevelLauncher.h"
 #include "app/TypeListing.h"
+#include "core/GameTypes.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRecorder.h"

@@ -4,19 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ads/AdsTypes.h"
-#include "audio/AudioTypes.h"
-#include "core/CoreTypes.h"
+#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/settings/Settings.h"
-#include "screens/ScreensTypes.h"
-#include "scripting/ScriptingTypes.h"
-#include "ui/UiTypes.h"
 #include "unit/UnitMovement.h"
-#include "unit/UnitTypes.h"
 
 namespace {
 
@@ -49,14 +43,7 @@ protected:
   }
   void SetUp() override {
     RuntimeFixture::SetUp();
-    auto& types = rt->types();
-    CoreTypes::Register(types);
-    AudioTypes::Register(types);
-    AdsTypes::Register(types);
-    UnitTypes::Register(types);
-    UiTypes::Register(types);
-    ScreensTypes::Register(types);
-    ScriptingTypes::Register(types);
+    GameTypes::Register(rt->types());
     ASSERT_TRUE(rt->sceneLoader().LoadScene("Main").ok());
     Frames(1);
     GameCtrl::Instance()->LoadLevel(1, 1, [] {});

@@ -1,4 +1,4 @@
-#include "app/TypeListing.h"
+#include "core/GameTypes.h"
 
 #include "ads/AdsTypes.h"
 #include "audio/AudioTypes.h"
