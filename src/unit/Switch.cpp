@@ -9,13 +9,17 @@ const platform::TypeInfo& Switch::StaticType() {
       .Field<&Switch::m_OnEvent>("m_OnEvent")
       .Field<&Switch::m_OffEvent>("m_OffEvent")
       .Field<&Switch::switchSprite>("switchSprite")
+      .Field<&Switch::onSprite>("onSprite")
       .Op<&Switch::ChangeState>("ChangeState")
       .Op<&Switch::UpdateSwitch>("UpdateSwitch")
       .Build();
   return info;
 }
 
-void Switch::Start() { UpdateSwitch(); }
+void Switch::Start() {
+  if (platform::SpriteRenderer* sprite = switchSprite.Get()) offSprite_ = sprite->sprite;
+  UpdateSwitch();
+}
 
 void Switch::ChangeState() {
   SoundManager::Instance()->PlayAudio("UIButtonClick", false, 1);
@@ -31,5 +35,12 @@ void Switch::ChangeState() {
 }
 
 void Switch::UpdateSwitch() {
-  if (platform::SpriteRenderer* sprite = switchSprite.Get()) sprite->SetFlipX(curState == SwitchState::On);
+  platform::SpriteRenderer* sprite = switchSprite.Get();
+  if (!sprite) return;
+  bool on = curState == SwitchState::On;
+  if (onSprite.path.empty()) {
+    sprite->SetFlipX(on);
+    return;
+  }
+  sprite->sprite = on ? onSprite : offSprite_;
 }

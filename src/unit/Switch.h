@@ -14,8 +14,12 @@ public:
   platform::VoidEvent m_OffEvent;                    ///< when turned off, while the state is still On
   SwitchState curState = SwitchState::Off;           ///< starts Off in every level
   platform::Ref<platform::SpriteRenderer> switchSprite; ///< mirrored while On
+  platform::ResourcePath onSprite; ///< art shown while On instead of mirroring; empty: mirror
 
   void Start() override;
   void ChangeState();
   void UpdateSwitch();
+
+private:
+  platform::ResourcePath offSprite_; ///< the sprite's own art, shown while Off
 };

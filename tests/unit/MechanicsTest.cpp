@@ -269,6 +269,21 @@ TEST_F(Mechanics, SwitchRunsTheListOfTheOldStateThenTheCommonListAndMirrors) {
   EXPECT_FALSE(sprite->flipX);
 }
 
+TEST_F(Mechanics, SwitchWithOnArtSwapsTheSpriteInsteadOfMirroring) {
+  GameObject* o = scene().CreateObject("Switch");
+  auto* sprite = o->AddComponent<platform::SpriteRenderer>();
+  sprite->SetSprite("Art/Level/switch_off");
+  auto* sw = o->AddComponent<Switch>();
+  sw->switchSprite = sprite;
+  sw->onSprite.path = "Art/Level/switch_on";
+  Frames(1);
+  sw->ChangeState();
+  EXPECT_EQ(sprite->sprite.path, "Art/Level/switch_on");
+  EXPECT_FALSE(sprite->flipX);
+  sw->ChangeState();
+  EXPECT_EQ(sprite->sprite.path, "Art/Level/switch_off");
+}
+
 /// A walker box with its probes, standing on the ground at x.
 class Walker : public Mechanics {
 protected:
