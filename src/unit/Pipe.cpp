@@ -1,6 +1,5 @@
 #include "unit/Pipe.h"
 
-#include "core/GameCtrl.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
