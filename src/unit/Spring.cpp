@@ -11,7 +11,6 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/reflect/TypeInfo.h"
-#include "platform/time/Time.h"
 #include "scripting/TriggerSide.h"
 #include "unit/UnitMovement.h"
 
@@ -75,15 +74,7 @@ bool Spring::IsPlayer(const platform::GameObject& obj) const {
 void Spring::OnJump(platform::GameObject* obj) {
   if (!obj) return;
   if (IsPlayer(*obj)) {
-    if (UnitMovement* unit = GameCtrl::Instance()->curUnit.Get()) {
-      // Contacts come after the physics step, before the unit's next ground check: a player
-      // landing on the spring stands on ground now, and has its jump back once past take-off.
-      if (unit->GroundCheck()) {
-        unit->SetIsGrounded(true);
-        if (platform::Time::time() > static_cast<double>(unit->m_LastJumpTime) + 0.1) unit->m_CurrentJumpCount = 0;
-      }
-      unit->Jump(playerJumpSpeed);
-    }
+    if (UnitMovement* unit = GameCtrl::Instance()->curUnit.Get()) unit->Jump(playerJumpSpeed);
     return;
   }
   auto* body = obj->GetComponent<platform::Rigidbody2D>();
