@@ -78,6 +78,29 @@ protected:
   static int Layer(const char* name) { return Runtime::Current().layers().NameToLayer(name); }
 };
 
+// Box2D normalises face normals; for a box 0.86 high the top's normal came out as -0.99999994,
+// and sides of approach, which compare with the axes exactly, saw no landing at all.
+TEST_F(Physics, NormalsOfBoxFacesLieExactlyOnTheAxes) {
+  GameObject* spring = Box("Spring", {0, 0.43f}, {0.84f, 0.86f}, false);
+  GameObject* wall = Box("Wall", {3, 1}, {0.86f, 2}, false);
+  GameObject* box = Box("Box", {0, 3}, {0.8f, 1}, true);
+  GameObject* slider = Box("Slider", {1.5f, 0.6f}, {0.8f, 1}, true);
+  slider->GetComponent<Rigidbody2D>()->gravityScale = 0;
+  slider->AddComponent<Pusher>()->force = {20, 0};
+  ContactProbe* top = Probe(spring);
+  ContactProbe* side = Probe(wall);
+  for (int i = 0; i < 60 && (top->Count("CollisionEnter Box") == 0 || side->Count("CollisionEnter Slider") == 0); ++i)
+    Frames(1);
+  ASSERT_EQ(top->Count("CollisionEnter Box"), 1);
+  ASSERT_FALSE(top->last.contacts.empty());
+  EXPECT_EQ(top->last.contacts[0].normal.x, 0.0f);
+  EXPECT_EQ(top->last.contacts[0].normal.y, -1.0f);
+  ASSERT_EQ(side->Count("CollisionEnter Slider"), 1);
+  ASSERT_FALSE(side->last.contacts.empty());
+  EXPECT_EQ(side->last.contacts[0].normal.x, 1.0f);
+  EXPECT_EQ(side->last.contacts[0].normal.y, 0.0f);
+}
+
 TEST_F(Physics, LandingReportsNormalsTowardsEachSideAndStaysWhileResting) {
   GameObject* ground = Box("Ground", {0, 0}, {10, 1}, false);
   GameObject* box = Box("Box", {0, 3}, {1, 1}, true);
