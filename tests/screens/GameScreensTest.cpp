@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 #include "ads/SDKManager.h"
+#include "ui/Localization.h"
 
 namespace {
 
@@ -130,7 +131,9 @@ TEST_F(GameScreens, TipUnlocksHintAndSkipOnlyAfterTheReward) {
     EXPECT_EQ(Visible(tip->adsButton.Get()), locked);
     EXPECT_EQ(Visible(tip->lockObj.Get()), locked);
     EXPECT_EQ(Visible(tip->skipButton.Get()), !locked);
-    EXPECT_EQ(tip->tipText->text, locked ? "" : "Too high to jump? See what's lying around that could move, and don't forget the pit behind you.");
+    std::string hint = Localization::Instance()->GetString("Level_C1_PushBox_Tip");
+    EXPECT_FALSE(hint.empty());
+    EXPECT_EQ(tip->tipText->text, locked ? "" : hint);
   };
   Tap(ctrl->playPanel->tipButton.Get());
   ASSERT_TRUE(tip->IsShow());
