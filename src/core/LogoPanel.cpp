@@ -19,6 +19,8 @@ platform::Routine LogoPanel::LoadNextScene() {
   co_await platform::WaitSeconds(logoDurTime);
   // The scene is replaced between frames, not under the component that asks for it.
   auto load = platform::Runtime::Current().sceneLoader().LoadSceneAsync(NextScene);
-  co_await platform::WaitUntil([load] { return load->isDone; });
+  // Named, not a temporary of the co_await expression: GCC 12 destroys those twice.
+  auto loaded = [load] { return load->isDone; };
+  co_await platform::WaitUntil(loaded);
   if (!load->error.empty()) platform::Log::Error(load->error);
 }

@@ -64,7 +64,8 @@ RoutineAwaiter WaitSeconds(float seconds);
 RoutineAwaiter WaitFrames(int count = 1);
 /// Waits for the end of the current frame, after rendering.
 RoutineAwaiter WaitEndOfFrame();
-/// Waits until `condition` holds, checked once per frame.
+/// Waits until `condition` holds, checked once per frame. Pass a named callable: GCC 12
+/// destroys the temporaries of a co_await expression twice, which breaks captured handles.
 RoutineAwaiter WaitUntil(std::function<bool()> condition);
 
 } // namespace platform
