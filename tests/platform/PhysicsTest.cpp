@@ -83,7 +83,7 @@ protected:
 TEST_F(Physics, NormalsOfBoxFacesLieExactlyOnTheAxes) {
   GameObject* spring = Box("Spring", {0, 0.43f}, {0.84f, 0.86f}, false);
   GameObject* wall = Box("Wall", {3, 1}, {0.86f, 2}, false);
-  GameObject* box = Box("Box", {0, 3}, {0.8f, 1}, true);
+  Box("Box", {0, 3}, {0.8f, 1}, true);
   GameObject* slider = Box("Slider", {1.5f, 0.6f}, {0.8f, 1}, true);
   slider->GetComponent<Rigidbody2D>()->gravityScale = 0;
   slider->AddComponent<Pusher>()->force = {20, 0};
