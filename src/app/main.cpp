@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
   if (!cl.level.empty()) {
     // The controller builds its catalogue when it starts, in the first frame.
     rt.Frame(platform::ReplayRunner::kFrameTime);
-    if (!LevelLauncher::Launch(cl.level)) return 1;
+    if (!LevelLauncher::Launch(cl.level)) {
+      // The game's log is off outside debug builds; the command line still says what failed.
+      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up%s\n", cl.level.c_str(),
+                   platform::Log::enabled() ? "" : " (--debug shows why)");
+      return 1;
+    }
   }
   if (!cl.replay.empty()) {
     LevelLauncher::AddOutcomeCheck();
