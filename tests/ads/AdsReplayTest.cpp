@@ -5,9 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ads/AdsTypes.h"
-#include "audio/AudioTypes.h"
-#include "core/CoreTypes.h"
+#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/host/Promotion.h"
@@ -16,11 +14,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "screens/PlayPanel.h"
 #include "screens/ResultPanel.h"
-#include "screens/ScreensTypes.h"
 #include "screens/StartPanel.h"
-#include "scripting/ScriptingTypes.h"
-#include "ui/UiTypes.h"
-#include "unit/UnitTypes.h"
 
 /// The whole game on the main scene, with the desktop's own ad network behind the mediation,
 /// played by the input scripts of tests/replays/ads. Loads are quick but still answer from the
@@ -36,13 +30,7 @@ protected:
     if (const char* was = std::getenv(kLoadMs)) savedLoadMs_ = was;
     ::setenv(kLoadMs, "20", 1);
     RuntimeFixture::SetUp();
-    CoreTypes::Register(rt->types());
-    AudioTypes::Register(rt->types());
-    AdsTypes::Register(rt->types());
-    UnitTypes::Register(rt->types());
-    UiTypes::Register(rt->types());
-    ScreensTypes::Register(rt->types());
-    ScriptingTypes::Register(rt->types());
+    GameTypes::Register(rt->types());
     AddOutcomeCheck();
     auto loaded = rt->sceneLoader().LoadScene("Main");
     ASSERT_TRUE(loaded.ok()) << loaded.error;

@@ -9,9 +9,7 @@
 
 #include <unistd.h>
 
-#include "ads/AdsTypes.h"
-#include "audio/AudioTypes.h"
-#include "core/CoreTypes.h"
+#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
@@ -20,11 +18,7 @@
 #include "platform/settings/Settings.h"
 #include "screens/PlayPanel.h"
 #include "screens/ResultPanel.h"
-#include "screens/ScreensTypes.h"
 #include "screens/StartPanel.h"
-#include "scripting/ScriptingTypes.h"
-#include "ui/UiTypes.h"
-#include "unit/UnitTypes.h"
 
 namespace {
 
@@ -56,14 +50,7 @@ protected:
     o.language = "English";
     o.settingsFile = Store();
     rt_ = std::make_unique<platform::Runtime>(o);
-    platform::TypeRegistry& types = rt_->types();
-    CoreTypes::Register(types);
-    AudioTypes::Register(types);
-    AdsTypes::Register(types);
-    UnitTypes::Register(types);
-    UiTypes::Register(types);
-    ScreensTypes::Register(types);
-    ScriptingTypes::Register(types);
+    GameTypes::Register(rt_->types());
     auto loaded = rt_->sceneLoader().LoadScene("Main");
     ASSERT_TRUE(loaded.ok()) << loaded.error;
   }
