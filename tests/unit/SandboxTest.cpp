@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "core/GameCtrl.h"
+#include "core/GameTypes.h"
+#include "platform/RuntimeFixture.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/log/Log.h"
+#include "platform/object/Scene.h"
+#include "platform/object/SceneLoader.h"
+#include "platform/replay/ReplayRunner.h"
+#include "screens/PlayPanel.h"
+#include "screens/ResultPanel.h"
+#include "screens/StartPanel.h"
+#include "unit/UnitMovement.h"
+
+// The sandbox level (tests/unit/data/Sandbox.json) holds every trap and mechanic template in
+// walled sections; each script under tests/unit/data/sandbox/ names its section at the top
+// ("section": "Pipes/StartUp" places the player's feet there) and sets off one template.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = TRICKFALL_TEST_DATA_DIR;
+
+/// Writes "sound <clip>" to the log when a channel starts a clip, so scripts can check sounds.
+class SoundLog : public platform::Component {
+  TF_COMPONENT(SoundLog)
+public:
+  void LateUpdate() override {
+    SoundManager* sounds = SoundManager::Instance();
+    if (!sounds) return;
+    playing_.resize(sounds->audioChannels.size());
+    for (size_t i = 0; i < sounds->audioChannels.size(); ++i) {
+      const platform::AudioSource* c = sounds->audioChannels[i].Get();
+      std::string now = c && c->isPlaying() ? c->clip.path : std::string();
+      if (!now.empty() && now != playing_[i]) platform::Log::Info("sound " + now.substr(now.rfind('/') + 1));
+      playing_[i] = now;
+    }
+  }
+
+private:
+  std::vector<std::string> playing_;
+};
+
+const platform::TypeInfo& SoundLog::StaticType() {
+  static const platform::TypeInfo info = platform::TypeBuilder<SoundLog>("SoundLog", &Component::StaticType()).Build();
+  return info;
+}
+
+platform::GameObject* Find(std::string_view path) {
+  platform::Scene& scene = platform::Runtime::Current().scene();
+  size_t slash = path.find('/');
+  for (int i = 0; i < scene.rootCount(); ++i) {
+    platform::GameObject* root = scene.GetRoot(i);
+    if (root->destroyed() || root->name() != path.substr(0, slash)) continue;
+    if (slash == std::string_view::npos) return root;
+    if (platform::GameObject* found = root->FindChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::string Arg(const platform::ReplayArgs& args, const std::string& name) {
+  auto it = args.find(name);
+  if (it == args.end()) return {};
+  std::string v = it->second;
+  if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
+  return v;
+}
+
+/// "outcome": "is" win, lose, or playing (the level has not ended).
+std::string Outcome(const platform::ReplayArgs& args) {
+  std::string is = Arg(args, "is");
+  GameCtrl* ctrl = GameCtrl::Instance();
+  ResultPanel* result = ctrl->resultPanel.Get();
+  bool ended = result && result->IsShow();
+  if (is == "playing") return ctrl->GameState() == EGameState::Game ? "" : "the level has ended";
+  if (is != "win" && is != "lose") return "outcome needs \"is\": \"win\", \"lose\" or \"playing\"";
+  if (!ended) return "the level has not ended (no result screen)";
+  if (ctrl->gameResult != (is == "win")) return std::string("the level was ") + (ctrl->gameResult ? "won" : "lost");
+  return "";
+}
+
+/// "position": the object at "path" ("player": the unit, wherever it is parented) is "above" /
+/// "below" / "leftOf" / "rightOf" a number, measured from the object at "from" (a section) when given.
+std::string Position(const platform::ReplayArgs& args) {
+  std::string path = Arg(args, "path");
+  UnitMovement* unit = GameCtrl::Instance()->curUnit.Get();
+  platform::GameObject* o = path == "player" ? (unit ? unit->gameObject() : nullptr) : Find(path);
+  if (!o) return "no object at \"" + path + "\"";
+  platform::Vec3 p = o->position();
+  if (std::string from = Arg(args, "from"); !from.empty()) {
+    platform::GameObject* ref = Find(from);
+    if (!ref) return "no object at \"" + from + "\"";
+    p = p - ref->position();
+  }
+  struct Bound {
+    const char* name;
+    float value;
+    bool greater;
+  };
+  for (const Bound& b : {Bound{"above", p.y, true}, Bound{"below", p.y, false}, Bound{"rightOf", p.x, true},
+                         Bound{"leftOf", p.x, false}}) {
+    std::string limit = Arg(args, b.name);
+    if (limit.empty()) continue;
+    float l = std::stof(limit);
+    if (b.greater ? b.value <= l : b.value >= l) {
+      std::ostringstream why;
+      why << "\"" << path << "\" is at (" << p.x << ", " << p.y << "), not " << b.name << " " << l;
+      return why.str();
+    }
+  }
+  return "";
+}
+
+/// Where a script puts the player: its "section" entry, a path under the sandbox's root.
+std::string SectionOf(const fs::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  const std::string key = "\"section\":";
+  while (std::getline(in, line)) {
+    size_t at = line.find(key);
+    if (at == std::string::npos) continue;
+    size_t open = line.find('"', at + key.size());
+    size_t close = line.find('"', open + 1);
+    if (open != std::string::npos && close != std::string::npos) return line.substr(open + 1, close - open - 1);
+  }
+  return "";
+}
+
+std::vector<std::string> Scripts() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(kData / "sandbox"))
+    if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// The real game on a copy of the data folder, the sandbox standing in for the first level.
+class Sandbox : public RuntimeFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+  void Configure(platform::RuntimeOptions& o) override {
+    fs::path data = dir_ / "data";
+    fs::copy(TRICKFALL_DATA_DIR, data, fs::copy_options::recursive);
+    fs::copy_file(kData / "Sandbox.json", data / "Level/Level_C1_Guide1.json", fs::copy_options::overwrite_existing);
+    o.dataDir = data.string();
+    o.drawEveryFrame = false;
+    o.debug = true; // scripts read log lines
+  }
+  void SetUp() override {
+    RuntimeFixture::SetUp();
+    GameTypes::Register(rt->types());
+    platform::ReplayRunner::AddCheckKind("outcome", Outcome);
+    platform::ReplayRunner::AddCheckKind("position", Position);
+    ASSERT_TRUE(rt->sceneLoader().LoadScene("Main").ok());
+    Frames(1);
+    GameCtrl* ctrl = GameCtrl::Instance();
+    ctrl->LoadLevel(1, 1, [ctrl] {
+      if (StartPanel* start = ctrl->startPanel.Get()) start->Hide();
+      if (PlayPanel* play = ctrl->playPanel.Get()) play->Show();
+    });
+    ASSERT_NE(ctrl->curGameLevel.Get(), nullptr);
+    ASSERT_NE(ctrl->curUnit.Get(), nullptr);
+    scene().CreateObject("SoundLog")->AddComponent<SoundLog>();
+  }
+  /// Puts the player's feet at the section's marker.
+  void PlaceAt(const std::string& section) {
+    platform::GameObject* mark = Find("Sandbox/" + section);
+    ASSERT_NE(mark, nullptr) << "no section \"" << section << "\"";
+    GameCtrl::Instance()->curUnit->gameObject()->SetPosition(mark->position());
+  }
+};
+
+TEST_P(Sandbox, ScriptSetsOffItsTemplate) {
+  fs::path script = kData / "sandbox" / (GetParam() + ".json");
+  std::string section = SectionOf(script);
+  ASSERT_FALSE(section.empty()) << script << " names no section";
+  PlaceAt(section);
+  auto r = platform::ReplayRunner(*rt).RunFile(script.string());
+  EXPECT_TRUE(r.ok) << script.filename().string() << ": frame " << r.frame << ": " << r.reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Sandbox, ::testing::ValuesIn(Scripts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(SandboxLevel, UsesEveryTrapAndMechanicTemplate) {
+  std::ifstream in(kData / "Sandbox.json");
+  std::stringstream level;
+  level << in.rdbuf();
+  int templates = 0;
+  for (const char* folder : {"Traps", "Mechanics"}) {
+    for (const auto& e : fs::directory_iterator(fs::path(TRICKFALL_DATA_DIR) / "Prefabs" / folder)) {
+      std::string name = std::string("\"Prefabs/") + folder + "/" + e.path().stem().string() + "\"";
+      EXPECT_NE(level.str().find(name), std::string::npos) << name << " is not in the sandbox";
+      ++templates;
+    }
+  }
+  EXPECT_GE(templates, 32);
+}
+
+} // namespace
