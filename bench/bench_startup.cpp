@@ -8,16 +8,10 @@
 
 #include <unistd.h>
 
-#include "ads/AdsTypes.h"
-#include "audio/AudioTypes.h"
-#include "core/CoreTypes.h"
+#include "core/GameTypes.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/runtime/Runtime.h"
-#include "screens/ScreensTypes.h"
-#include "scripting/ScriptingTypes.h"
-#include "ui/UiTypes.h"
-#include "unit/UnitTypes.h"
 
 namespace {
 
@@ -38,14 +32,7 @@ void StartupToFirstFrame(benchmark::State& state) {
     o.headless = true;
     o.settingsFile = store.string();
     auto rt = std::make_unique<platform::Runtime>(o);
-    platform::TypeRegistry& types = rt->types();
-    CoreTypes::Register(types);
-    AudioTypes::Register(types);
-    AdsTypes::Register(types);
-    UnitTypes::Register(types);
-    UiTypes::Register(types);
-    ScreensTypes::Register(types);
-    ScriptingTypes::Register(types);
+    GameTypes::Register(rt->types());
     auto loaded = rt->sceneLoader().LoadScene("Main");
     if (!loaded.ok()) {
       state.SkipWithError(loaded.error.c_str());

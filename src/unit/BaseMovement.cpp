@@ -7,9 +7,9 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameCtrl.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/time/Time.h"
+#include "unit/GroundProbes.h"
 
 const platform::TypeInfo& BaseMovement::StaticType() {
   static const platform::TypeInfo info = platform::TypeBuilder<BaseMovement>("BaseMovement", &Component::StaticType())
@@ -67,22 +67,11 @@ void BaseMovement::PlaceProbes() {
   platform::GameObject* right = groundCheckRight.Get();
   platform::BoxCollider2D* box = C2D();
   if (!left || !right || !box) return;
-  platform::Vec3 p = gameObject()->position();
-  float r = groundCheckRadius;
-  float y = p.y - box->size.y * 0.5f + box->offset.y - 0.1f;
-  left->SetPosition({p.x - box->size.x * 0.5f + r, y, 0});
-  right->SetPosition({p.x + box->size.x * 0.5f - r, y, 0});
-}
-
-bool BaseMovement::Probe(const platform::GameObject& point) const {
-  platform::Vec3 at = point.position();
-  return platform::Physics2D::OverlapCircle({at.x, at.y}, groundCheckRadius, groundLayer) != nullptr;
+  GroundProbes::Place(*gameObject(), *box, *left, *right, groundCheckRadius);
 }
 
 bool BaseMovement::GroundCheck() const {
-  if (const platform::GameObject* left = groundCheckLeft.Get(); left && Probe(*left)) return true;
-  const platform::GameObject* right = groundCheckRight.Get();
-  return right && Probe(*right);
+  return GroundProbes::Check(groundCheckLeft.Get(), groundCheckRight.Get(), groundCheckRadius, groundLayer);
 }
 
 void BaseMovement::FixedUpdate() {

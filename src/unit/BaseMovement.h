@@ -76,7 +76,6 @@ public:
 
 private:
   void PlaceProbes();
-  bool Probe(const platform::GameObject& point) const;
   /// The checks and the count shared by both jumps; false when the jump is refused.
   bool TakeJump();
   /// Sets the vertical speed and remembers when.

@@ -1,7 +1,7 @@
 #include "unit/ObjectMovement.h"
 
-#include "platform/physics/Physics2D.h"
 #include "platform/reflect/TypeInfo.h"
+#include "unit/GroundProbes.h"
 
 namespace {
 /// Share of the speed kept while the walker is off the ground.
@@ -30,22 +30,11 @@ void ObjectMovement::Start() {
   platform::GameObject* right = groundCheckRight.Get();
   platform::BoxCollider2D* box = C2D.Get();
   if (!left || !right || !box) return;
-  platform::Vec3 p = gameObject()->position();
-  float r = groundCheckRadius;
-  float y = p.y - box->size.y * 0.5f + box->offset.y - 0.1f;
-  left->SetPosition({p.x - box->size.x * 0.5f + r, y, 0});
-  right->SetPosition({p.x + box->size.x * 0.5f - r, y, 0});
-}
-
-bool ObjectMovement::Probe(const platform::GameObject& point) const {
-  platform::Vec3 at = point.position();
-  return platform::Physics2D::OverlapCircle({at.x, at.y}, groundCheckRadius, groundLayer) != nullptr;
+  GroundProbes::Place(*gameObject(), *box, *left, *right, groundCheckRadius);
 }
 
 bool ObjectMovement::GroundCheck() const {
-  if (const platform::GameObject* left = groundCheckLeft.Get(); left && Probe(*left)) return true;
-  const platform::GameObject* right = groundCheckRight.Get();
-  return right && Probe(*right);
+  return GroundProbes::Check(groundCheckLeft.Get(), groundCheckRight.Get(), groundCheckRadius, groundLayer);
 }
 
 void ObjectMovement::FixedUpdate() {

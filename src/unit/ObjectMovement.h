@@ -31,5 +31,4 @@ public:
   bool GroundCheck() const;
 
 private:
-  bool Probe(const platform::GameObject& point) const;
 };
