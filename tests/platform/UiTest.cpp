@@ -300,11 +300,11 @@ TEST_F(Ui, PanelTweensPlayBothWaysAndReportTheEnd) {
   fade->to = 1;
   fade->duration = 1;
   fade->delay = 0.5f;
-  fade->ease = "Linear";
+  fade->ease = platform::Ease::Linear;
   slide->from = {0, -300};
   slide->to = {0, 0};
   slide->duration = 0.5f;
-  slide->ease = "OutQuad";
+  slide->ease = platform::Ease::OutQuad;
   int finished = 0;
   struct Counter {
     int* n;

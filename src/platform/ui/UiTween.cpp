@@ -2,7 +2,7 @@
 
 #include "platform/reflect/TypeInfo.h"
 #include "platform/runtime/Runtime.h"
-#include "platform/ui/UiEase.h"
+#include "platform/tween/Easing.h"
 
 namespace platform {
 
@@ -27,13 +27,13 @@ void UiTween::Play(bool forward) {
   forward_ = forward;
   playing_ = true;
   waited_ = 0;
-  Apply(UiEase::Evaluate(ease, factor_));
+  Apply(Easing::Evaluate(ease, factor_));
 }
 
 void UiTween::ResetToBeginning() {
   playing_ = false;
   factor_ = 0;
-  Apply(UiEase::Evaluate(ease, 0));
+  Apply(Easing::Evaluate(ease, 0));
 }
 
 void UiTween::Update() {
@@ -48,7 +48,7 @@ void UiTween::Update() {
   factor_ = forward_ ? factor_ + step : factor_ - step;
   bool done = forward_ ? factor_ >= 1 : factor_ <= 0;
   if (done) factor_ = forward_ ? 1 : 0;
-  Apply(UiEase::Evaluate(ease, factor_));
+  Apply(Easing::Evaluate(ease, factor_));
   if (!done) return;
   playing_ = false;
   onFinished.Invoke();

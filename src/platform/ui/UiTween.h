@@ -1,19 +1,18 @@
 #pragma once
-#include <string>
-
 #include "platform/event/VoidEvent.h"
 #include "platform/object/Component.h"
+#include "platform/tween/Ease.h"
 
 namespace platform {
 
 /// Base of the configured panel tweens: plays from its start to its end value (forward) or back,
-/// after `delay`, over `duration` seconds of game time, eased by name.
+/// after `delay`, over `duration` seconds of game time, eased by a named curve.
 class UiTween : public Component {
   TF_COMPONENT(UiTween)
 public:
   float duration = 0.3f;        ///< seconds for the whole way
   float delay = 0;              ///< seconds before each play starts moving
-  std::string ease = "OutQuad"; ///< curve name (Linear, OutQuad, InOutBack…)
+  Ease ease = Ease::OutQuad;    ///< curve (Linear, OutQuad, InOutBack…)
   VoidEvent onFinished;         ///< run when a play reaches its end
 
   void PlayForward();
