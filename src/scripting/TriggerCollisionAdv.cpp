@@ -24,8 +24,7 @@ void TriggerCollisionAdv::OnTriggerEnter2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();
   platform::Log::Error("collider2d " + o->name());
   if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
-  ETriggerDirection side = TriggerSide::FromPositions(gameObject()->position(), o->position(), widthHeight, heightWidth);
-  if (side != ETriggerDirection::None) platform::Log::Info("Hit From " + TriggerSide::LogName(side));
+  ETriggerDirection side = TriggerSide::Entered(*gameObject(), *o, widthHeight, heightWidth);
   if (side == triggerDirection) OnTrigger();
 }
 
@@ -33,14 +32,6 @@ void TriggerCollisionAdv::OnCollisionEnter2D(const platform::Collision2D& contac
   platform::GameObject* o = contact.gameObject;
   platform::Log::Error("Collision2D " + o->name());
   if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
-  ETriggerDirection side =
-      contact.contacts.empty() ? ETriggerDirection::None : TriggerSide::FromNormal(contact.contacts.front().normal);
-  switch (side) {
-    case ETriggerDirection::Top: platform::Log::Info("++++++++++++++从上方碰撞"); break;
-    case ETriggerDirection::Bottom: platform::Log::Info("++++++++++++++从下方碰撞"); break;
-    case ETriggerDirection::Left: platform::Log::Info("++++++++++++++从左边碰撞"); break;
-    case ETriggerDirection::Right: platform::Log::Info("++++++++++++++从右边碰撞"); break;
-    case ETriggerDirection::None: break;
-  }
+  ETriggerDirection side = TriggerSide::Touched(contact);
   if (side == triggerDirection) OnTrigger();
 }

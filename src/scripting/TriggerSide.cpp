@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 
 ETriggerDirection TriggerSide::FromPositions(platform::Vec3 self, platform::Vec3 other, float widthHeight,
                                              float heightWidth) {
@@ -55,4 +56,27 @@ void TriggerSide::Proportions(const platform::GameObject& object, float& heightW
   }
   heightWidth = size.y / size.x;
   widthHeight = size.x / size.y;
+}
+
+ETriggerDirection TriggerSide::FromContact(const platform::Collision2D& contact) {
+  return contact.contacts.empty() ? ETriggerDirection::None : FromNormal(contact.contacts.front().normal);
+}
+
+ETriggerDirection TriggerSide::Entered(const platform::GameObject& self, const platform::GameObject& other,
+                                       float widthHeight, float heightWidth) {
+  ETriggerDirection side = FromPositions(self.position(), other.position(), widthHeight, heightWidth);
+  if (side != ETriggerDirection::None) platform::Log::Info("Hit From " + LogName(side));
+  return side;
+}
+
+ETriggerDirection TriggerSide::Touched(const platform::Collision2D& contact) {
+  ETriggerDirection side = FromContact(contact);
+  switch (side) {
+    case ETriggerDirection::Top: platform::Log::Info("++++++++++++++从上方碰撞"); break;
+    case ETriggerDirection::Bottom: platform::Log::Info("++++++++++++++从下方碰撞"); break;
+    case ETriggerDirection::Left: platform::Log::Info("++++++++++++++从左边碰撞"); break;
+    case ETriggerDirection::Right: platform::Log::Info("++++++++++++++从右边碰撞"); break;
+    case ETriggerDirection::None: break;
+  }
+  return side;
 }
