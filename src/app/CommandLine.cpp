@@ -30,6 +30,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--replay") { value(i, cl.replay); cl.headless = true; }
     else if (a == "--screenshot") { value(i, cl.screenshot); cl.headless = true; }
     else if (a == "--record") value(i, cl.record);
+    else if (a == "--trace") value(i, cl.trace);
     else if (a == "--size") {
       std::string size;
       size_t x = std::string::npos;
@@ -60,6 +61,7 @@ const char* CommandLine::Usage() {
          "  --level NAME               start straight in a level\n"
          "  --replay FILE              play an input script headless; exit 0 when its checks hold\n"
          "  --screenshot OUT.png       render headless and write a PNG after --frames N\n"
+         "  --trace PATH               with --replay: print where that object is after each frame\n"
          "  --check-levels             run every level's replays and report\n"
          "  --record FILE              record your input as a replay (F9 starts/stops one anytime)\n"
          "  --size WxH                 screen size in pixels (default 1334x750)\n"

@@ -12,6 +12,7 @@ struct CommandLine {
   int width = 1334;              ///< screen (window or off-screen) width in pixels
   int height = 750;              ///< screen height in pixels
   std::string record;            ///< record the player's input into this replay file
+  std::string trace;             ///< with a replay: object path whose position is printed each frame
   std::string dataDir;           ///< data folder
   std::string settingsFile;      ///< settings store
   std::string describe;          ///< print this component type's fields and operations

@@ -11,6 +11,8 @@
 #include "app/TypeListing.h"
 #include "core/GameTypes.h"
 #include "platform/log/Log.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
@@ -47,8 +49,21 @@ void RunRealTime(platform::Runtime& rt) {
   }
 }
 
-int RunReplay(platform::Runtime& rt, const std::string& file) {
-  platform::ReplayResult r = platform::ReplayRunner(rt).RunFile(file);
+/// Prints where the object at `path` is after each frame: what a level designer tunes jumps by.
+void Trace(platform::Runtime& rt, const std::string& path, int frame) {
+  platform::GameObject* o = rt.scene().Find(path);
+  if (!o) {
+    std::printf("frame %d: %s is not active\n", frame, path.c_str());
+    return;
+  }
+  platform::Vec3 p = o->position();
+  std::printf("frame %d: %.2f %.2f\n", frame, p.x, p.y);
+}
+
+int RunReplay(platform::Runtime& rt, const std::string& file, const std::string& tracePath) {
+  platform::ReplayRunner runner(rt);
+  if (!tracePath.empty()) runner.SetFrameObserver([&](int frame) { Trace(rt, tracePath, frame); });
+  platform::ReplayResult r = runner.RunFile(file);
   if (r.ok) {
     std::puts("replay: ok");
     return 0;
@@ -94,7 +109,7 @@ int main(int argc, char** argv) {
   }
   if (!cl.replay.empty()) {
     LevelLauncher::AddOutcomeCheck();
-    return RunReplay(rt, cl.replay);
+    return RunReplay(rt, cl.replay, cl.trace);
   }
   if (cl.frames >= 0) {
     rt.Run(cl.frames);

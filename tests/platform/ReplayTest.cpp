@@ -91,6 +91,7 @@ TEST_F(Replay, InputsAndEveryCheckKindPass) {
       {"frame": 7, "expect": "active", "path": "Canvas/Play"},
       {"frame": 7, "expect": "inactive", "path": "Canvas/Pause"},
       {"frame": 7, "expect": "setting", "key": "Level_C1_1", "value": 2},
+      {"frame": 7, "expect": "position", "path": "Canvas/Play", "value": [300.05, 40], "tolerance": 0.1},
       {"frame": 8, "expect": "outcome", "is": "win"}
     ],
     "end": 10
@@ -109,6 +110,8 @@ TEST_F(Replay, FirstFailedCheckNamesItselfAndItsFrame) {
       {R"({"frame": 3, "expect": "inactive", "path": "Nowhere"})", "no object at \"Nowhere\""},
       {R"({"frame": 3, "expect": "log", "line": "jump 2"})", "\"jump 2\" was not written"},
       {R"({"frame": 3, "expect": "setting", "key": "Level_C1_1", "value": 3})", "\"Level_C1_1\" is 2, expected 3"},
+      {R"({"frame": 3, "expect": "position", "path": "Canvas/Play", "value": [0, 40]})",
+       "\"Canvas/Play\" is at [300.00, 40.00], expected [0,40]"},
       {R"({"frame": 3, "tap": "Canvas/Pause"})", "tap \"Canvas/Pause\": no active object"},
   };
   for (const Case& c : cases) {

@@ -3,12 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include <map>
 
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueText.h"
 #include "platform/runtime/Runtime.h"
@@ -99,6 +101,23 @@ std::string Field(Runtime& rt, const ReplayStep& s) {
   return same ? std::string() : what + " is " + text + ", expected " + s.expected;
 }
 
+std::string Position(Runtime& rt, const ReplayStep& s) {
+  std::string path = Arg(s, "path");
+  GameObject* o = FindAny(rt.scene(), path);
+  if (!o) return "no object at \"" + path + "\"";
+  json want = json::parse(s.expected, nullptr, false);
+  if (!want.is_array() || want.size() != 2 || !want[0].is_number() || !want[1].is_number())
+    return "\"value\" must be [x, y]";
+  double tolerance = 0.1;
+  if (std::string t = Arg(s, "tolerance"); !t.empty()) tolerance = std::atof(t.c_str());
+  Vec3 p = o->position();
+  json have = json::array({p.x, p.y});
+  if (Same(have, want, tolerance)) return {};
+  char text[64];
+  std::snprintf(text, sizeof text, "[%.2f, %.2f]", p.x, p.y);
+  return "\"" + path + "\" is at " + text + ", expected " + want.dump();
+}
+
 /// Built-in kinds with the arguments each needs.
 struct BuiltinKind {
   std::string_view name;
@@ -113,6 +132,7 @@ const std::vector<BuiltinKind>& Builtins() {
       {"log", LogLine, {"line"}},
       {"setting", Setting, {"key", "value"}},
       {"field", Field, {"path", "type", "field", "value"}},
+      {"position", Position, {"path", "value"}},
   };
   return kinds;
 }

@@ -66,6 +66,7 @@ ReplayResult ReplayRunner::Run(const ReplayScript& script) {
       if (std::string err = Give(*input, step, frame); !err.empty()) return Failed(frame, err);
     }
     runtime_.Frame(kFrameTime);
+    if (observer_) observer_(frame);
     for (size_t i = first; i < next; ++i) {
       const ReplayStep& step = script.steps[i];
       if (step.kind != ReplayStep::Kind::Expect) continue;

@@ -38,6 +38,8 @@ public:
 
   /// Set by the UI so that "tap" can find its elements.
   static void SetElementLocator(ElementLocator locator);
+  /// Called after every frame with its number (a designer's trace of a run).
+  void SetFrameObserver(std::function<void(int frame)> observer) { observer_ = std::move(observer); }
   /// Adds a check kind for "expect" steps (the game's outcomes).
   static void AddCheckKind(std::string name, ReplayChecks::Check check) { ReplayChecks::Add(std::move(name), std::move(check)); }
 
@@ -54,6 +56,7 @@ private:
 
   Runtime& runtime_;
   std::vector<Release> releases_;
+  std::function<void(int)> observer_;
 };
 
 } // namespace platform
