@@ -60,7 +60,7 @@ const char* CommandLine::Usage() {
          "  --headless --frames N      run N frames without a window, then exit\n"
          "  --level NAME               start straight in a level\n"
          "  --replay FILE              play an input script headless; exit 0 when its checks hold\n"
-         "  --screenshot OUT.png       render headless and write a PNG after --frames N\n"
+         "  --screenshot OUT.png       render headless and write a PNG after --frames N (or the --replay)\n"
          "  --trace PATH               with --replay: print where that object is after each frame\n"
          "  --check-levels             run every level's replays and report\n"
          "  --record FILE              record your input as a replay (F9 starts/stops one anytime)\n"

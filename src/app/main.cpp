@@ -72,6 +72,11 @@ int RunReplay(platform::Runtime& rt, const std::string& file, const std::string&
   return 1;
 }
 
+bool Capture(platform::Runtime& rt, const std::string& file) {
+  platform::Renderer* renderer = rt.GetService<platform::Renderer>();
+  return renderer && renderer->CaptureScreen(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,13 +114,14 @@ int main(int argc, char** argv) {
   }
   if (!cl.replay.empty()) {
     LevelLauncher::AddOutcomeCheck();
-    return RunReplay(rt, cl.replay, cl.trace);
+    int result = RunReplay(rt, cl.replay, cl.trace);
+    // A screenshot shows where the replay ended: how a designer looks at a level's far end.
+    if (!cl.screenshot.empty() && !Capture(rt, cl.screenshot)) return 1;
+    return result;
   }
   if (cl.frames >= 0) {
     rt.Run(cl.frames);
-    if (cl.screenshot.empty()) return 0;
-    platform::Renderer* renderer = rt.GetService<platform::Renderer>();
-    return renderer && renderer->CaptureScreen(cl.screenshot) ? 0 : 1;
+    return cl.screenshot.empty() || Capture(rt, cl.screenshot) ? 0 : 1;
   }
   RunRealTime(rt);
   return 0;
