@@ -92,6 +92,7 @@ TEST_F(Replay, InputsAndEveryCheckKindPass) {
       {"frame": 7, "expect": "inactive", "path": "Canvas/Pause"},
       {"frame": 7, "expect": "setting", "key": "Level_C1_1", "value": 2},
       {"frame": 7, "expect": "position", "path": "Canvas/Play", "value": [300.05, 40], "tolerance": 0.1},
+      {"frame": 7, "expect": "position", "path": "Play", "from": "Player", "rightOf": 299, "below": 41},
       {"frame": 8, "expect": "outcome", "is": "win"}
     ],
     "end": 10
@@ -112,6 +113,8 @@ TEST_F(Replay, FirstFailedCheckNamesItselfAndItsFrame) {
       {R"({"frame": 3, "expect": "setting", "key": "Level_C1_1", "value": 3})", "\"Level_C1_1\" is 2, expected 3"},
       {R"({"frame": 3, "expect": "position", "path": "Canvas/Play", "value": [0, 40]})",
        "\"Canvas/Play\" is at [300.00, 40.00], expected [0,40]"},
+      {R"({"frame": 3, "expect": "position", "path": "Play", "above": 40.5})", "\"Play\" is at [300.00, 40.00], not above 40.5"},
+      {R"({"frame": 3, "expect": "position", "path": "Canvas/Pause", "above": 0})", "no active object at \"Canvas/Pause\""},
       {R"({"frame": 3, "tap": "Canvas/Pause"})", "tap \"Canvas/Pause\": no active object"},
   };
   for (const Case& c : cases) {

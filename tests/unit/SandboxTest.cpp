@@ -89,38 +89,6 @@ std::string Outcome(const platform::ReplayArgs& args) {
   return "";
 }
 
-/// "position": the object at "path" ("player": the unit, wherever it is parented) is "above" /
-/// "below" / "leftOf" / "rightOf" a number, measured from the object at "from" (a section) when given.
-std::string Position(const platform::ReplayArgs& args) {
-  std::string path = Arg(args, "path");
-  UnitMovement* unit = GameCtrl::Instance()->curUnit.Get();
-  platform::GameObject* o = path == "player" ? (unit ? unit->gameObject() : nullptr) : Find(path);
-  if (!o) return "no object at \"" + path + "\"";
-  platform::Vec3 p = o->position();
-  if (std::string from = Arg(args, "from"); !from.empty()) {
-    platform::GameObject* ref = Find(from);
-    if (!ref) return "no object at \"" + from + "\"";
-    p = p - ref->position();
-  }
-  struct Bound {
-    const char* name;
-    float value;
-    bool greater;
-  };
-  for (const Bound& b : {Bound{"above", p.y, true}, Bound{"below", p.y, false}, Bound{"rightOf", p.x, true},
-                         Bound{"leftOf", p.x, false}}) {
-    std::string limit = Arg(args, b.name);
-    if (limit.empty()) continue;
-    float l = std::stof(limit);
-    if (b.greater ? b.value <= l : b.value >= l) {
-      std::ostringstream why;
-      why << "\"" << path << "\" is at (" << p.x << ", " << p.y << "), not " << b.name << " " << l;
-      return why.str();
-    }
-  }
-  return "";
-}
-
 /// Where a script puts the player: its "section" entry, a path under the sandbox's root.
 std::string SectionOf(const fs::path& script) {
   std::ifstream in(script);
@@ -159,7 +127,6 @@ protected:
     RuntimeFixture::SetUp();
     GameTypes::Register(rt->types());
     platform::ReplayRunner::AddCheckKind("outcome", Outcome);
-    platform::ReplayRunner::AddCheckKind("position", Position);
     ASSERT_TRUE(rt->sceneLoader().LoadScene("Main").ok());
     Frames(1);
     GameCtrl* ctrl = GameCtrl::Instance();

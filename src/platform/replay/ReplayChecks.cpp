@@ -101,21 +101,48 @@ std::string Field(Runtime& rt, const ReplayStep& s) {
   return same ? std::string() : what + " is " + text + ", expected " + s.expected;
 }
 
-std::string Position(Runtime& rt, const ReplayStep& s) {
-  std::string path = Arg(s, "path");
-  GameObject* o = FindAny(rt.scene(), path);
-  if (!o) return "no object at \"" + path + "\"";
-  json want = json::parse(s.expected, nullptr, false);
-  if (!want.is_array() || want.size() != 2 || !want[0].is_number() || !want[1].is_number())
-    return "\"value\" must be [x, y]";
-  double tolerance = 0.1;
-  if (std::string t = Arg(s, "tolerance"); !t.empty()) tolerance = std::atof(t.c_str());
-  Vec3 p = o->position();
-  json have = json::array({p.x, p.y});
-  if (Same(have, want, tolerance)) return {};
+std::string At(const std::string& path, Vec3 p) {
   char text[64];
   std::snprintf(text, sizeof text, "[%.2f, %.2f]", p.x, p.y);
-  return "\"" + path + "\" is at " + text + ", expected " + want.dump();
+  return "\"" + path + "\" is at " + text;
+}
+
+/// Where an active object is (a bare name finds it wherever it is parented), measured from the
+/// object at "from" when given: near "value", and/or "above" / "below" / "leftOf" / "rightOf" a number.
+std::string Position(Runtime& rt, const ReplayStep& s) {
+  std::string path = Arg(s, "path");
+  GameObject* o = rt.scene().Find(path);
+  if (!o) return "no active object at \"" + path + "\"";
+  Vec3 p = o->position();
+  if (std::string from = Arg(s, "from"); !from.empty()) {
+    GameObject* ref = rt.scene().Find(from);
+    if (!ref) return "no active object at \"" + from + "\"";
+    p = p - ref->position();
+  }
+  bool checked = false;
+  if (!s.expected.empty()) {
+    json want = json::parse(s.expected, nullptr, false);
+    if (!want.is_array() || want.size() != 2 || !want[0].is_number() || !want[1].is_number())
+      return "\"value\" must be [x, y]";
+    double tolerance = 0.1;
+    if (std::string t = Arg(s, "tolerance"); !t.empty()) tolerance = std::atof(t.c_str());
+    if (!Same(json::array({p.x, p.y}), want, tolerance)) return At(path, p) + ", expected " + want.dump();
+    checked = true;
+  }
+  struct Bound {
+    const char* name;
+    float value;
+    bool greater;
+  };
+  for (const Bound& b : {Bound{"above", p.y, true}, Bound{"below", p.y, false}, Bound{"rightOf", p.x, true},
+                         Bound{"leftOf", p.x, false}}) {
+    std::string limit = Arg(s, b.name);
+    if (limit.empty()) continue;
+    checked = true;
+    float l = std::strtof(limit.c_str(), nullptr);
+    if (b.greater ? b.value <= l : b.value >= l) return At(path, p) + ", not " + b.name + " " + limit;
+  }
+  return checked ? std::string() : "needs \"value\" or one of \"above\", \"below\", \"leftOf\", \"rightOf\"";
 }
 
 /// Built-in kinds with the arguments each needs.
@@ -132,7 +159,7 @@ const std::vector<BuiltinKind>& Builtins() {
       {"log", LogLine, {"line"}},
       {"setting", Setting, {"key", "value"}},
       {"field", Field, {"path", "type", "field", "value"}},
-      {"position", Position, {"path", "value"}},
+      {"position", Position, {"path"}},
   };
   return kinds;
 }
