@@ -9,6 +9,7 @@
 
 #include "app/HostApp.h"
 #include "app/LevelLauncher.h"
+#include "screens/OutcomeCheck.h"
 #include "core/GameCtrl.h"
 #include "core/GameTypes.h"
 #include "platform/object/SceneLoader.h"
@@ -79,7 +80,7 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays) {
 }
 
 int LevelCheck::Run() {
-  LevelLauncher::AddOutcomeCheck();
+  OutcomeCheck::Add();
   std::vector<std::pair<std::string, bool>> levels; ///< name, resource exists
   {
     std::string error;

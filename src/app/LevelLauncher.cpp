@@ -3,9 +3,7 @@
 #include "core/GameCtrl.h"
 #include "core/GameLevel.h"
 #include "platform/log/Log.h"
-#include "platform/replay/ReplayRunner.h"
 #include "screens/PlayPanel.h"
-#include "screens/ResultPanel.h"
 #include "screens/StartPanel.h"
 
 bool LevelLauncher::Launch(const std::string& levelName) {
@@ -22,17 +20,4 @@ bool LevelLauncher::Launch(const std::string& levelName) {
   }
   platform::Log::Error("no level \"" + levelName + "\" in the catalogue");
   return false;
-}
-
-void LevelLauncher::AddOutcomeCheck() {
-  platform::ReplayRunner::AddCheckKind("outcome", [](const platform::ReplayArgs& args) -> std::string {
-    auto is = args.find("is");
-    if (is == args.end() || (is->second != "win" && is->second != "lose")) return "outcome needs \"is\": \"win\" or \"lose\"";
-    GameCtrl* ctrl = GameCtrl::Instance();
-    ResultPanel* result = ctrl->resultPanel.Get();
-    if (!result || !result->IsShow()) return "the level has not ended (no result screen)";
-    bool won = is->second == "win";
-    if (ctrl->gameResult != won) return std::string("the level was ") + (ctrl->gameResult ? "won" : "lost");
-    return "";
-  });
 }

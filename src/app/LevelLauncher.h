@@ -9,6 +9,4 @@ public:
   /// Loads `levelName` through the game controller and shows the play screen; false (logged)
   /// when the catalogue has no such level or it could not be set up.
   static bool Launch(const std::string& levelName);
-  /// Adds the replay check "outcome" ("is": "win" or "lose"): the level ended that way.
-  static void AddOutcomeCheck();
 };

@@ -8,6 +8,7 @@
 #include "app/HostApp.h"
 #include "app/LevelCheck.h"
 #include "app/LevelLauncher.h"
+#include "screens/OutcomeCheck.h"
 #include "app/TypeListing.h"
 #include "core/GameTypes.h"
 #include "platform/log/Log.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     }
   }
   if (!cl.replay.empty()) {
-    LevelLauncher::AddOutcomeCheck();
+    OutcomeCheck::Add();
     int result = RunReplay(rt, cl.replay, cl.trace);
     // A screenshot shows where the replay ended: how a designer looks at a level's far end.
     if (!cl.screenshot.empty() && !Capture(rt, cl.screenshot)) return 1;

@@ -12,8 +12,8 @@
 #include "platform/object/SceneLoader.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/ReplayRunner.h"
+#include "screens/OutcomeCheck.h"
 #include "screens/PlayPanel.h"
-#include "screens/ResultPanel.h"
 #include "screens/StartPanel.h"
 
 /// The whole game on the main scene, with the desktop's own ad network behind the mediation,
@@ -31,7 +31,7 @@ protected:
     ::setenv(kLoadMs, "20", 1);
     RuntimeFixture::SetUp();
     GameTypes::Register(rt->types());
-    AddOutcomeCheck();
+    OutcomeCheck::Add();
     auto loaded = rt->sceneLoader().LoadScene("Main");
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     rt->Frame(platform::ReplayRunner::kFrameTime); // the controller builds its catalogue
@@ -55,18 +55,6 @@ protected:
       return;
     }
     FAIL() << "no level " << name << " in chapter 1";
-  }
-
-  static void AddOutcomeCheck() {
-    platform::ReplayRunner::AddCheckKind("outcome", [](const platform::ReplayArgs& args) -> std::string {
-      auto is = args.find("is");
-      if (is == args.end() || (is->second != "win" && is->second != "lose")) return "outcome needs \"is\": \"win\" or \"lose\"";
-      GameCtrl* ctrl = GameCtrl::Instance();
-      ResultPanel* result = ctrl->resultPanel.Get();
-      if (!result || !result->IsShow()) return "the level has not ended (no result screen)";
-      if (ctrl->gameResult != (is->second == "win")) return std::string("the level was ") + (ctrl->gameResult ? "won" : "lost");
-      return "";
-    });
   }
 
   void Play(const std::string& script) {

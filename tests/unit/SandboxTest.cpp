@@ -16,8 +16,8 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
+#include "screens/OutcomeCheck.h"
 #include "screens/PlayPanel.h"
-#include "screens/ResultPanel.h"
 #include "screens/StartPanel.h"
 #include "unit/UnitMovement.h"
 
@@ -68,27 +68,6 @@ platform::GameObject* Find(std::string_view path) {
   return nullptr;
 }
 
-std::string Arg(const platform::ReplayArgs& args, const std::string& name) {
-  auto it = args.find(name);
-  if (it == args.end()) return {};
-  std::string v = it->second;
-  if (v.size() >= 2 && v.front() == '"') v = v.substr(1, v.size() - 2);
-  return v;
-}
-
-/// "outcome": "is" win, lose, or playing (the level has not ended).
-std::string Outcome(const platform::ReplayArgs& args) {
-  std::string is = Arg(args, "is");
-  GameCtrl* ctrl = GameCtrl::Instance();
-  ResultPanel* result = ctrl->resultPanel.Get();
-  bool ended = result && result->IsShow();
-  if (is == "playing") return ctrl->GameState() == EGameState::Game ? "" : "the level has ended";
-  if (is != "win" && is != "lose") return "outcome needs \"is\": \"win\", \"lose\" or \"playing\"";
-  if (!ended) return "the level has not ended (no result screen)";
-  if (ctrl->gameResult != (is == "win")) return std::string("the level was ") + (ctrl->gameResult ? "won" : "lost");
-  return "";
-}
-
 /// Where a script puts the player: its "section" entry, a path under the sandbox's root.
 std::string SectionOf(const fs::path& script) {
   std::ifstream in(script);
@@ -126,7 +105,7 @@ protected:
   void SetUp() override {
     RuntimeFixture::SetUp();
     GameTypes::Register(rt->types());
-    platform::ReplayRunner::AddCheckKind("outcome", Outcome);
+    OutcomeCheck::Add();
     ASSERT_TRUE(rt->sceneLoader().LoadScene("Main").ok());
     Frames(1);
     GameCtrl* ctrl = GameCtrl::Instance();
