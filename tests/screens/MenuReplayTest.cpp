@@ -16,6 +16,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "screens/OutcomeCheck.h"
 #include "screens/PlayPanel.h"
 #include "screens/ResultPanel.h"
 #include "screens/StartPanel.h"
@@ -47,6 +48,7 @@ protected:
     platform::RuntimeOptions o;
     o.headless = true;
     o.debug = true; // log checks read the log
+    o.drawEveryFrame = false; // the scripts only read state
     o.language = "English";
     o.settingsFile = Store();
     rt_ = std::make_unique<platform::Runtime>(o);
@@ -117,6 +119,50 @@ TEST_F(MenuReplay, NextAfterTheLastLevelOfChapterOneIsComingSoon) {
   Play("next_after_chapter_end.json");
   EXPECT_EQ(ctrl->curLevelId, 30);
   EXPECT_EQ(ctrl->curChapterId, 1);
+}
+
+TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
+  StartGame();
+  OutcomeCheck::Add();
+  rt_->Frame(platform::ReplayRunner::kFrameTime); // the controller starts
+  // Interstitials between levels are the ads tests' business; they would come and go on the
+  // network's time here.
+  GameCtrl::Instance()->adShowCountDown = 100;
+  // The tap's release, in the script's last frame, loads the level: its run starts next frame,
+  // as it does when the level check loads it after the game's first frame.
+  platform::ReplayRunner runner(*rt_);
+  platform::ReplayResult r = runner.RunText(R"({"steps": [
+      {"frame": 2, "tap": "UIRootCanvas/StartPanel/Root/PlayButton"},
+      {"frame": 5, "tap": "UIRootCanvas/StoryPanel/Root/SkipButton"},
+      {"frame": 8, "tap": "UIRootCanvas/ChapterPanel/Root/Grid/Chapter1"},
+      {"frame": 11, "tap": "UIRootCanvas/LevelPanel/Root/Card/Grid/LevelItem"}], "end": 12})", "to level 1");
+  ASSERT_TRUE(r.ok) << r.frame << ": " << r.reason;
+  const fs::path runs = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "levels";
+  // Level after level of the catalogue, as far as the built levels go.
+  int played = 0;
+  for (const LevelData& data : *GameCtrl::Instance()->GetChapterLevelBDList(1)) {
+    const std::string& level = data.levelName;
+    fs::path win = runs / level / "win.json";
+    if (!fs::exists(win)) break;
+    ASSERT_TRUE(rt_->scene().Find(level)) << level << " is not the level in play";
+    r = runner.RunFile(win.string());
+    ASSERT_TRUE(r.ok) << level << ": frame " << r.frame << ": " << r.reason;
+    // Next once the result screen has come in (0.5 s). The runs were recorded with the level
+    // loaded after the first frame; frames of 1/30 s and physics steps of 0.02 s meet again every
+    // third frame, so Next is pressed to load in step.
+    int tap = 15;
+    while ((rt_->frameCount() + tap + 1) % 3 != 1) ++tap;
+    // Fingers off the keys a run may end holding, then Next.
+    std::string next = R"({"steps": [{"frame": 1, "keyUp": "Left"}, {"frame": 1, "keyUp": "Right"},
+                                      {"frame": 1, "keyUp": "Space"}, {"frame": )" + std::to_string(tap) +
+                       R"(, "tap": "UIRootCanvas/ResultPanel/Root/Card/Row/NextButton"}], "end": )" +
+                       std::to_string(tap + 1) + "}";
+    r = runner.RunText(next, "next");
+    ASSERT_TRUE(r.ok) << level << ": " << r.reason;
+    ++played;
+  }
+  EXPECT_GT(played, 0);
+  EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), played + 1);
 }
 
 } // namespace
