@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include "app/HostApp.h"
-#include "app/LevelLauncher.h"
-#include "screens/OutcomeCheck.h"
 #include "core/GameCtrl.h"
 #include "core/GameTypes.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
+#include "screens/LevelLauncher.h"
+#include "screens/OutcomeCheck.h"
 
 namespace fs = std::filesystem;
 

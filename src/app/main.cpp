@@ -7,18 +7,18 @@
 #include "app/CommandLine.h"
 #include "app/HostApp.h"
 #include "app/LevelCheck.h"
-#include "app/LevelLauncher.h"
-#include "screens/OutcomeCheck.h"
 #include "app/TypeListing.h"
 #include "core/GameTypes.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
 #include "platform/object/SceneLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
-#include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "screens/LevelLauncher.h"
+#include "screens/OutcomeCheck.h"
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include "platform/object/SceneLoader.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/ReplayRunner.h"
+#include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
-#include "screens/PlayPanel.h"
-#include "screens/StartPanel.h"
 
 /// The whole game on the main scene, with the desktop's own ad network behind the mediation,
 /// played by the input scripts of tests/replays/ads. Loads are quick but still answer from the
@@ -42,20 +41,7 @@ protected:
     else ::unsetenv(kLoadMs);
   }
 
-  /// Starts a level of chapter 1 as the level screen does.
-  void StartLevel(const std::string& name) {
-    GameCtrl* ctrl = GameCtrl::Instance();
-    for (const LevelData& level : *ctrl->GetChapterLevelBDList(1)) {
-      if (level.levelName != name) continue;
-      ctrl->LoadLevel(1, level.levelId, [ctrl] {
-        if (StartPanel* start = ctrl->startPanel.Get()) start->Hide();
-        if (PlayPanel* play = ctrl->playPanel.Get()) play->Show();
-      });
-      ASSERT_NE(ctrl->curGameLevel.Get(), nullptr) << name << " could not be set up";
-      return;
-    }
-    FAIL() << "no level " << name << " in chapter 1";
-  }
+  void StartLevel(const std::string& name) { ASSERT_TRUE(LevelLauncher::Launch(name)) << name << " could not be set up"; }
 
   void Play(const std::string& script) {
     // The scripts press the promotion's close button where it is drawn on this screen.

@@ -16,10 +16,9 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
-#include "screens/PlayPanel.h"
 #include "screens/ResultPanel.h"
-#include "screens/StartPanel.h"
 
 namespace {
 
@@ -107,11 +106,7 @@ TEST_F(MenuReplay, NextAfterTheLastLevelOfChapterOneIsComingSoon) {
   ASSERT_FALSE(ctrl->GetLevelData(1, 31));
   // Level 30 is not built yet; the result screen reads only the controller's chapter and level,
   // so a built level stands in for it and is then counted as level 30.
-  ctrl->LoadLevel(1, 1, [ctrl] {
-    ctrl->startPanel->Hide();
-    ctrl->playPanel->Show();
-  });
-  ASSERT_TRUE(ctrl->curGameLevel);
+  ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Guide1"));
   rt_->Run(30, platform::ReplayRunner::kFrameTime); // the loading cover fades out
   ctrl->curLevelId = 30;
   ctrl->GameOver(true, false);

@@ -16,9 +16,8 @@
 #include "platform/object/Scene.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
+#include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
-#include "screens/PlayPanel.h"
-#include "screens/StartPanel.h"
 #include "unit/UnitMovement.h"
 
 // The sandbox level (tests/unit/data/Sandbox.json) holds every trap and mechanic template in
@@ -108,13 +107,8 @@ protected:
     OutcomeCheck::Add();
     ASSERT_TRUE(rt->sceneLoader().LoadScene("Main").ok());
     Frames(1);
-    GameCtrl* ctrl = GameCtrl::Instance();
-    ctrl->LoadLevel(1, 1, [ctrl] {
-      if (StartPanel* start = ctrl->startPanel.Get()) start->Hide();
-      if (PlayPanel* play = ctrl->playPanel.Get()) play->Show();
-    });
-    ASSERT_NE(ctrl->curGameLevel.Get(), nullptr);
-    ASSERT_NE(ctrl->curUnit.Get(), nullptr);
+    ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Guide1")); // the sandbox, in level 1's place
+    ASSERT_NE(GameCtrl::Instance()->curUnit.Get(), nullptr);
     scene().CreateObject("SoundLog")->AddComponent<SoundLog>();
   }
   /// Puts the player's feet at the section's marker.

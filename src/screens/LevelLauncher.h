@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-namespace platform { class Runtime; }
-
 /// Starts a level of the catalogue by name, the way the level screen does.
 class LevelLauncher {
 public:

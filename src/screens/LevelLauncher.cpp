@@ -1,4 +1,4 @@
-#include "app/LevelLauncher.h"
+#include "screens/LevelLauncher.h"
 
 #include "core/GameCtrl.h"
 #include "core/GameLevel.h"
