@@ -79,6 +79,12 @@ bool Same(const json& have, const json& want, double tolerance) {
   return have == want;
 }
 
+/// The step's "tolerance", or `fallback` when it gives none.
+double Tolerance(const ReplayStep& s, double fallback) {
+  std::string t = Arg(s, "tolerance");
+  return t.empty() ? fallback : std::atof(t.c_str());
+}
+
 std::string Field(Runtime& rt, const ReplayStep& s) {
   std::string path = Arg(s, "path"), typeName = Arg(s, "type"), fieldName = Arg(s, "field");
   std::string what = path + " " + typeName + "." + fieldName;
@@ -95,9 +101,7 @@ std::string Field(Runtime& rt, const ReplayStep& s) {
   std::string text = ValueText::Format(*field->type, field->address(c));
   json have = json::parse(text, nullptr, false);
   json want = json::parse(s.expected, nullptr, false);
-  double tolerance = 1e-4;
-  if (std::string t = Arg(s, "tolerance"); !t.empty()) tolerance = std::atof(t.c_str());
-  bool same = have.is_discarded() ? text == s.expected : Same(have, want, tolerance);
+  bool same = have.is_discarded() ? text == s.expected : Same(have, want, Tolerance(s, 1e-4));
   return same ? std::string() : what + " is " + text + ", expected " + s.expected;
 }
 
@@ -124,9 +128,7 @@ std::string Position(Runtime& rt, const ReplayStep& s) {
     json want = json::parse(s.expected, nullptr, false);
     if (!want.is_array() || want.size() != 2 || !want[0].is_number() || !want[1].is_number())
       return "\"value\" must be [x, y]";
-    double tolerance = 0.1;
-    if (std::string t = Arg(s, "tolerance"); !t.empty()) tolerance = std::atof(t.c_str());
-    if (!Same(json::array({p.x, p.y}), want, tolerance)) return At(path, p) + ", expected " + want.dump();
+    if (!Same(json::array({p.x, p.y}), want, Tolerance(s, 0.1))) return At(path, p) + ", expected " + want.dump();
     checked = true;
   }
   struct Bound {
