@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include "core/GameTypes.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/replay/ReplayVariant.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -43,7 +46,7 @@ std::unique_ptr<platform::Runtime> StartGame(const platform::RuntimeOptions& opt
 }
 } // namespace
 
-std::string LevelCheck::Play(const std::string& levelName, const std::string& replayFile) {
+std::string LevelCheck::Play(const std::string& levelName, const platform::ReplayScript& script, const std::string& file) {
   platform::RuntimeOptions options = options_;
   fs::path store = fs::temp_directory_path() / ("trickfall-check-" + std::to_string(::getpid()) + ".db");
   fs::remove(store);
@@ -56,7 +59,7 @@ std::string LevelCheck::Play(const std::string& levelName, const std::string& re
   std::string why;
   if (!LevelLauncher::Launch(levelName)) why = "the level could not be set up";
   if (why.empty()) {
-    platform::ReplayResult r = platform::ReplayRunner(*rt).RunFile(replayFile);
+    platform::ReplayResult r = platform::ReplayRunner(*rt).Run(script, file);
     if (!r.ok) why = "frame " + std::to_string(r.frame) + ": " + r.reason;
   }
   rt.reset();
@@ -66,7 +69,36 @@ std::string LevelCheck::Play(const std::string& levelName, const std::string& re
   return why;
 }
 
-std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays) {
+std::string LevelCheck::Play(const std::string& levelName, const std::string& replayFile) {
+  std::ifstream in(replayFile, std::ios::binary);
+  if (!in) return replayFile + ": cannot be read";
+  std::stringstream text;
+  text << in.rdbuf();
+  auto script = platform::ReplayScript::Parse(text.str(), replayFile);
+  if (!script.ok()) return "frame 0: " + script.error;
+  return Play(levelName, script.value, replayFile);
+}
+
+std::string LevelCheck::CheckSlack(const std::string& levelName, const std::string& winFile, std::string& summary) {
+  std::ifstream in(winFile, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto script = platform::ReplayScript::Parse(text.str(), winFile);
+  if (!script.ok()) return "frame 0: " + script.error;
+  int won = 0;
+  std::string lost;
+  for (const platform::ReplayVariant& variant : platform::ReplayVariant::Slack()) {
+    std::string why = Play(levelName, variant.Apply(script.value), winFile);
+    if (why.empty()) ++won;
+    else lost += (lost.empty() ? "" : "; ") + variant.Name() + " (" + why + ")";
+  }
+  const int total = static_cast<int>(platform::ReplayVariant::Slack().size());
+  summary = "slack " + std::to_string(won) + "/" + std::to_string(total);
+  if (won >= kSlackWins) return "";
+  return "win.json is frame-exact: " + summary + ", lost when " + lost;
+}
+
+std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays, std::string& summary) {
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(fs::path(replayDir_) / levelName, ec))
@@ -76,7 +108,9 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays) {
   if (files.empty()) return "no replays in " + (fs::path(replayDir_) / levelName).string();
   for (const fs::path& file : files)
     if (std::string why = Play(levelName, file.string()); !why.empty()) return file.filename().string() + ": " + why;
-  return "";
+  fs::path win = fs::path(replayDir_) / levelName / "win.json";
+  if (!fs::exists(win)) return "no win.json";
+  return CheckSlack(levelName, win.string(), summary);
 }
 
 int LevelCheck::Run() {
@@ -98,15 +132,17 @@ int LevelCheck::Run() {
   }
   int passed = 0, failed = 0, skipped = 0;
   for (const auto& [name, exists] : levels) {
-    if (!exists) {
+    if (!exists && (only_.empty() || name == only_)) {
       std::printf("%s: missing\n", name.c_str());
       ++skipped;
       continue;
     }
+    if (!only_.empty() && name != only_) continue;
     int replays = 0;
-    std::string why = CheckLevel(name, replays);
+    std::string slack;
+    std::string why = CheckLevel(name, replays, slack);
     if (why.empty()) {
-      std::printf("%s: ok (%d replays)\n", name.c_str(), replays);
+      std::printf("%s: ok (%d replays, %s)\n", name.c_str(), replays, slack.c_str());
       ++passed;
     } else {
       std::printf("%s: FAILED %s\n", name.c_str(), why.c_str());

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trickfall: %s\n%s", cl.error.c_str(), CommandLine::Usage());
     return 2;
   }
-  if (cl.checkLevels) return LevelCheck(ToOptions(cl), TRICKFALL_REPLAY_DIR).Run();
+  if (cl.checkLevels) return LevelCheck(ToOptions(cl), TRICKFALL_REPLAY_DIR, cl.level).Run();
   platform::Runtime rt(ToOptions(cl));
   GameTypes::Register(rt.types());
   HostApp::Install(rt);

@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/replay/ReplayVariant.h"
 #include "platform/settings/Settings.h"
 
 using platform::GameObject;
@@ -145,3 +146,36 @@ TEST_F(Replay, BadScriptsAreRejectedBeforeAnyFrame) {
 }
 
 } // namespace
+
+TEST(ReplayVariant, MovesInputKeepsOutcomesAndNeverInvertsAKeyPress) {
+  auto parsed = platform::ReplayScript::Parse(R"({"steps": [
+      {"frame": 1, "keyDown": "Right"},
+      {"frame": 10, "keyDown": "Space"},
+      {"frame": 11, "keyUp": "Space"},
+      {"frame": 20, "expect": "position", "path": "Unit", "value": [1, 1]},
+      {"frame": 30, "keyUp": "Right"},
+      {"frame": 40, "expect": "outcome", "is": "win"}], "end": 40})", "v.json");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  struct Case {
+    platform::ReplayVariant variant;
+    std::vector<int> frames; ///< Right down, Space down, Space up, Right up, outcome
+    int end;
+  };
+  const Case cases[] = {
+      {{2, 0}, {3, 12, 13, 32, 42}, 42},
+      {{0, 1}, {1, 10, 12, 31, 41}, 41},
+      {{0, -1}, {1, 10, 11, 29, 40}, 40}, // a one-frame tap stays one frame
+  };
+  for (const Case& c : cases) {
+    platform::ReplayScript v = c.variant.Apply(parsed.value);
+    SCOPED_TRACE(c.variant.Name());
+    ASSERT_EQ(v.steps.size(), 5u); // the position check belongs to the recorded timing
+    std::vector<int> frames;
+    for (const platform::ReplayStep& s : v.steps) frames.push_back(s.frame);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(v.endFrame, c.end);
+    EXPECT_EQ(v.steps.back().name, "outcome");
+  }
+  EXPECT_EQ((platform::ReplayVariant{3, 0}.Name()), "3 frames later");
+  EXPECT_EQ((platform::ReplayVariant{0, -1}.Name()), "keys held 1 frame shorter");
+}

@@ -39,14 +39,18 @@ ReplayResult ReplayRunner::RunFile(const std::string& file) {
 ReplayResult ReplayRunner::RunText(std::string_view text, std::string_view fileName) {
   auto script = ReplayScript::Parse(text, fileName);
   if (!script.ok()) return Failed(0, script.error);
-  for (const ReplayStep& step : script.value.steps)
+  return Run(script.value, fileName);
+}
+
+ReplayResult ReplayRunner::Run(const ReplayScript& script, std::string_view fileName) {
+  for (const ReplayStep& step : script.steps)
     if (step.kind == ReplayStep::Kind::Expect && !ReplayChecks::Has(step.name))
       return Failed(0, std::string(fileName) + ": step " + std::to_string(step.index) + ": unknown check kind \"" +
                            step.name + "\"");
-  return Run(script.value);
+  return Play(script);
 }
 
-ReplayResult ReplayRunner::Run(const ReplayScript& script) {
+ReplayResult ReplayRunner::Play(const ReplayScript& script) {
   Input* input = runtime_.GetService<Input>();
   if (!input) return Failed(0, "no input service");
   Log::StartCapture();

@@ -35,6 +35,8 @@ public:
   ReplayResult RunFile(const std::string& file);
   /// Runs a script given as text; `fileName` names it in messages.
   ReplayResult RunText(std::string_view text, std::string_view fileName);
+  /// Runs a script already read (checks of unknown kinds fail at frame 0).
+  ReplayResult Run(const ReplayScript& script, std::string_view fileName = "script");
 
   /// Set by the UI so that "tap" can find its elements.
   static void SetElementLocator(ElementLocator locator);
@@ -44,7 +46,7 @@ public:
   static void AddCheckKind(std::string name, ReplayChecks::Check check) { ReplayChecks::Add(std::move(name), std::move(check)); }
 
 private:
-  ReplayResult Run(const ReplayScript& script);
+  ReplayResult Play(const ReplayScript& script);
   /// Gives the step's input; returns "" or why it could not.
   std::string Give(Input& input, const ReplayStep& step, int frame);
 
