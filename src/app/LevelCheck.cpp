@@ -115,7 +115,12 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays, s
 
 int LevelCheck::Run() {
   OutcomeCheck::Add();
-  std::vector<std::pair<std::string, bool>> levels; ///< name, resource exists
+  struct Listed {
+    std::string name;
+    bool exists = false;
+    std::string loadError; ///< the level file is refused: the file, object path and reason
+  };
+  std::vector<Listed> levels;
   {
     std::string error;
     platform::RuntimeOptions options = options_;
@@ -125,13 +130,17 @@ int LevelCheck::Run() {
       std::printf("main scene: %s\n0 passed, 1 failed\n", error.c_str());
       return 1;
     }
-    for (const std::string& name : CatalogueLevels())
-      levels.emplace_back(name, rt->resources().Resolve("Level/" + name, ".json").ok());
+    for (const std::string& name : CatalogueLevels()) {
+      Listed& level = levels.emplace_back();
+      level.name = name;
+      level.exists = rt->resources().Resolve("Level/" + name, ".json").ok();
+      if (level.exists) level.loadError = rt->resources().LoadTemplate("Level/" + name).error;
+    }
     rt.reset();
     fs::remove(options.settingsFile);
   }
   int passed = 0, failed = 0, skipped = 0;
-  for (const auto& [name, exists] : levels) {
+  for (const auto& [name, exists, loadError] : levels) {
     if (!exists && (only_.empty() || name == only_)) {
       std::printf("%s: missing\n", name.c_str());
       ++skipped;
@@ -140,7 +149,7 @@ int LevelCheck::Run() {
     if (!only_.empty() && name != only_) continue;
     int replays = 0;
     std::string slack;
-    std::string why = CheckLevel(name, replays, slack);
+    std::string why = loadError.empty() ? CheckLevel(name, replays, slack) : loadError;
     if (why.empty()) {
       std::printf("%s: ok (%d replays, %s)\n", name.c_str(), replays, slack.c_str());
       ++passed;
