@@ -6,6 +6,7 @@
 #include "core/GameLevel.h"
 #include "core/LogoPanel.h"
 #include "core/Main.h"
+#include "core/PoolManager.h"
 #include "core/SceneryRow.h"
 #include "core/SplashVideo.h"
 #include "core/Target.h"
@@ -21,4 +22,5 @@ void CoreTypes::Register(platform::TypeRegistry& types) {
   types.Add<GameCamera>();
   types.Add<SplashVideo>();
   types.Add<LogoPanel>();
+  types.Add<PoolManager>();
 }

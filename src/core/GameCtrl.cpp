@@ -169,45 +169,48 @@ void GameCtrl::ChangeGameState(EGameState _gs) {
   gameState = _gs;
 }
 
-GameLevel* GameCtrl::InstantiateLevel(const std::string& levelName) {
-  auto& rt = platform::Runtime::Current();
-  auto tmpl = rt.resources().LoadTemplate("Level/" + levelName);
+const platform::GameObject* GameCtrl::LevelTemplate(const std::string& levelName) {
+  auto tmpl = platform::Runtime::Current().resources().LoadTemplate("Level/" + levelName);
   if (!tmpl.ok()) {
-    Log::Error("level " + levelName + " cannot be loaded: " + tmpl.error);
+    Log::UserError("level " + levelName + " cannot be loaded: " + tmpl.error);
     return nullptr;
   }
   if (!tmpl.value->GetComponent<GameLevel>()) {
-    Log::Error("level " + levelName + " has no GameLevel at its root");
+    Log::UserError("level " + levelName + " has no GameLevel at its root");
     return nullptr;
   }
-  platform::GameObject* level = rt.scene().Instantiate(*tmpl.value);
-  level->SetLocalPosition({0, 0, 0});
-  level->SetActive(true);
-  return level->GetComponent<GameLevel>();
+  return tmpl.value;
 }
 
+void GameCtrl::ShowComingSoon() {
+  if (auto* tip = UIManager::Instance()->GetPanel<MessageTipUI>(std::string(UConst::MessageTipUI_PrefabName)))
+    tip->ShowTip(Localization::Instance()->GetString("ComeSoon"), 2);
+}
+
+// A level that cannot be played (a placeholder, or a resource missing or broken) answers before
+// the level on screen is released: the player stays where they were and is told it is coming.
 void GameCtrl::LoadLevel(int chapter, int level, LoadLevelCallBack cb) {
-  ReleaseCurLevel();
-  curLevelData = GetLevelData(chapter, level);
-  if (!curLevelData) {
+  std::optional<LevelData> found = GetLevelData(chapter, level);
+  if (!found) {
     Log::Info("关卡数据不存在 chapter :" + std::to_string(chapter) + "  level " + std::to_string(level));
     return;
   }
-  if (curLevelData->levelName == kTemplateLevel) {
-    if (auto* tip = UIManager::Instance()->GetPanel<MessageTipUI>(std::string(UConst::MessageTipUI_PrefabName)))
-      tip->ShowTip(Localization::Instance()->GetString("ComeSoon"), 2);
+  const platform::GameObject* tmpl = found->levelName == kTemplateLevel ? nullptr : LevelTemplate(found->levelName);
+  if (!tmpl) {
+    ShowComingSoon();
     return;
   }
+  ReleaseCurLevel();
+  curLevelData = found;
   if (LoadingPanel* loading = loadingPanel.Get()) loading->Show();
   Log::Info(" load level name " + curLevelData->levelName);
-  GameLevel* gameLevel = InstantiateLevel(curLevelData->levelName);
-  if (!gameLevel) {
-    // A broken level must not leave the player behind the loading cover.
-    curLevelData.reset();
-    if (LoadingPanel* loading = loadingPanel.Get()) loading->Hide();
-    return;
-  }
+  platform::GameObject* levelObject = platform::Runtime::Current().scene().Instantiate(*tmpl);
+  levelObject->SetLocalPosition({0, 0, 0});
+  levelObject->SetActive(true);
+  GameLevel* gameLevel = levelObject->GetComponent<GameLevel>();
   curGameLevel = platform::Ref<GameLevel>(gameLevel);
+  levelOver = false;
+  levelOutcome.reset();
   if (Target* target = curTarget.Get()) {
     target->gameObject()->SetActive(true);
     target->gameObject()->SetParent(gameLevel->targetRoot.Get(), false);
@@ -218,6 +221,8 @@ void GameCtrl::LoadLevel(int chapter, int level, LoadLevelCallBack cb) {
     unit->gameObject()->SetActive(true);
     unit->gameObject()->SetLocalScale(platform::Vec3::One());
     unit->gameObject()->SetPosition(gameLevel->GetStartPos());
+    // Whatever the last level left the unit in (half a pipe ride, a super state) ends here.
+    unit->ResetForLevel();
     unit->canControl = true;
     unit->m_AimSpeed = 0;
     unit->RemoveHandObject();
@@ -273,12 +278,32 @@ void GameCtrl::SetGameCamera() {
   if (follow) follow->SetEnabled(useFollow);
 }
 
+void GameCtrl::DecideOutcome(bool result) {
+  levelOutcome = result;
+  ChangeGameState(EGameState::Menu);
+}
+
+void GameCtrl::QuickRestart() {
+  if (!curGameLevel) return;
+  if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
+  for (BasePanelUI* panel : {static_cast<BasePanelUI*>(resultPanel.Get()), static_cast<BasePanelUI*>(pausePanel.Get()),
+                             static_cast<BasePanelUI*>(tipPanel.Get())})
+    if (panel && panel->IsShow()) panel->Hide();
+  ResetCurLevel();
+  // Straight back into play: the loading cover is for arriving in a level, not for a retry.
+  if (LoadingPanel* loading = loadingPanel.Get()) loading->HideAtOnce();
+}
+
 void GameCtrl::ChangeBoundingShapCollider(platform::Collider2D* c2d) {
   if (platform::FollowCamera* confiner = followConfiner.Get()) confiner->SetBoundingShape(c2d);
 }
 
-// A skip from the tip screen counts as a win; nothing here tells them apart.
+// A skip from the tip screen counts as a win; nothing here tells them apart. A level on screen
+// ends once: whatever comes after its first GameOver (a skip, a late outcome) changes nothing.
 void GameCtrl::GameOver(bool result, [[maybe_unused]] bool isSkip) {
+  if (curGameLevel && levelOver) return;
+  levelOver = true;
+  levelOutcome = result;
   gameResult = result;
   if (result) UpdateChapterMaxLevelId(curChapterId, curLevelId + 1);
   if (ResultPanel* p = resultPanel.Get()) p->Show(result);

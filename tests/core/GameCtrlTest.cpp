@@ -132,7 +132,7 @@ TEST_F(Controller, StateChangeIsPushedBeforeItIsStoredAndOnlyWhenItChanges) {
   EXPECT_EQ(probe.seen[0].second, EGameState::Game);
 }
 
-TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenLevelChangesNothing) {
+TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenOrMissingLevelKeepsTheOneOnScreen) {
   ctrl->LoadLevel(1, 1, [] {});
   ctrl->LoadLevel(1, 2, [] {});
   Frames(1);
@@ -140,18 +140,23 @@ TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenLevelChangesNothing) {
   EXPECT_EQ(ctrl->curLevelId, 2);
   EXPECT_EQ(ctrl->GameState(), EGameState::Game);
 
+  // A broken level (no GameLevel) and a missing one answer before the level on screen goes:
+  // it stays, and so do the state and the ids, even with the log off.
   ctrl->ChangeGameState(EGameState::Menu);
+  platform::Log::SetEnabled(false);
   platform::Log::StartCapture();
-  ctrl->LoadLevel(1, 3, [] {});
-  Frames(1);
-  EXPECT_EQ(LevelInstances(), 0);
-  EXPECT_EQ(ctrl->GameState(), EGameState::Menu);
-  EXPECT_EQ(ctrl->curLevelId, 2);
+  for (int broken : {3, 4}) {
+    ctrl->LoadLevel(1, broken, [] {});
+    Frames(1);
+    EXPECT_EQ(LevelInstances(), 1) << broken;
+    EXPECT_TRUE(ctrl->curGameLevel) << broken;
+    EXPECT_EQ(ctrl->curLevelData->levelName, "Level_C1_Guide2") << broken;
+    EXPECT_EQ(ctrl->GameState(), EGameState::Menu) << broken;
+    EXPECT_EQ(ctrl->curLevelId, 2) << broken;
+  }
   EXPECT_TRUE(platform::Log::WasWritten("level Level_C1_PushBox has no GameLevel at its root"));
-  ctrl->LoadLevel(1, 4, [] {});
-  Frames(1);
-  EXPECT_EQ(LevelInstances(), 0);
   platform::Log::StopCapture();
+  platform::Log::SetEnabled(true);
 }
 
 TEST_F(Controller, InterstitialCountdown) {
