@@ -56,8 +56,9 @@ float BaseMovement::SpeedY() {
   return rig ? rig->velocity().y : 0;
 }
 
+// A held clock (the tip screen, an ad over the game) stops the unit the way a pause does.
 bool BaseMovement::InGame() const {
-  return GameCtrl::Instance()->GameState() == EGameState::Game;
+  return GameCtrl::Instance()->GameState() == EGameState::Game && !platform::Time::clockHeld();
 }
 
 void BaseMovement::Start() { PlaceProbes(); }

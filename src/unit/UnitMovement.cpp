@@ -100,3 +100,15 @@ void UnitMovement::RemoveHandObject() {
   platform::Runtime::Current().scene().Destroy(held);
   handGameObject.Reset();
 }
+
+void UnitMovement::ResetForLevel() {
+  if (platform::Rigidbody2D* rig = Rig()) {
+    rig->SetBodyType(platform::RigidbodyType2D::Dynamic);
+    rig->SetVelocity({0, 0});
+  }
+  if (platform::BoxCollider2D* box = C2D()) box->SetEnabled(true);
+  SwitchGravityScale(false);
+  ResetSuperState();
+  ShowDivingGlass(false);
+  ShowLight2d(false);
+}
