@@ -69,6 +69,6 @@ const char* CommandLine::Usage() {
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"
-         "  --first-scene NAME         scene to start in\n"
+         "  --first-scene NAME         scene to start in (default: Gate on store channels, else Main)\n"
          "  --channel NAME --lang NAME --platform desktop|android --debug\n";
 }
