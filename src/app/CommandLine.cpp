@@ -81,7 +81,7 @@ const char* CommandLine::Usage() {
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"
-         "  --first-scene NAME         scene to start in\n"
+         "  --first-scene NAME         scene to start in (default: Gate on store channels, else Main)\n"
          "  --lang NAME                English, Chinese-S or Chinese-T, or a locale such as zh_TW\n"
          "                             (default: the system's; anything else falls back to English)\n"
          "  --channel NAME --platform desktop|android --debug\n";
