@@ -7,6 +7,7 @@
 #include "screens/LevelPanel.h"
 #include "screens/LoadingPanel.h"
 #include "screens/PausePanel.h"
+#include "screens/PlayKeys.h"
 #include "screens/PlayPanel.h"
 #include "screens/ResultPanel.h"
 #include "screens/StartPanel.h"
@@ -25,4 +26,5 @@ void ScreensTypes::Register(platform::TypeRegistry& types) {
   types.Add<PausePanel>();
   types.Add<ResultPanel>();
   types.Add<TipPanel>();
+  types.Add<PlayKeys>();
 }
