@@ -47,4 +47,6 @@ public:
 
 private:
   platform::Tween MakeMove(platform::Vec3 to, float duration, platform::Ease ease, void (EventTweenPosition::*done)());
+
+  bool designerKey_ = false; ///< debug builds only: P replays the move
 };
