@@ -19,7 +19,8 @@ bool KnownLanguage(const std::string& name) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   auto value = [&](size_t& i, std::string& out) {
-    if (i + 1 >= args.size()) { cl.error = args[i] + " needs a value"; return false; }
+    // An empty value would quietly mean "the default" (the user's own settings file, a run without end).
+    if (i + 1 >= args.size() || args[i + 1].empty()) { cl.error = args[i] + " needs a value"; return false; }
     out = args[++i];
     return true;
   };
@@ -80,7 +81,7 @@ const char* CommandLine::Usage() {
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"
-         "  --first-scene NAME         scene to start in\n"
+         "  --first-scene NAME         scene to start in (default: Gate on store channels, else Main)\n"
          "  --lang NAME                English, Chinese-S or Chinese-T, or a locale such as zh_TW\n"
          "                             (default: the system's; anything else falls back to English)\n"
          "  --channel NAME --platform desktop|android --debug\n";

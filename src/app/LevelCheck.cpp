@@ -16,6 +16,7 @@
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/replay/ReplayVariant.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -153,6 +154,7 @@ int LevelCheck::Run() {
   for (const Entry& e : levels) {
     const std::string& name = e.level.levelName;
     if (!only_.empty() && name != only_) continue;
+    if (platform::QuitSignal::Raised()) break;
     // Chapter 1 is the game; the later chapters are placeholders until they are built.
     const bool required = e.level.chapterId == kBuiltChapter;
     if (!e.exists) {

@@ -1,5 +1,6 @@
 #include "scripting/EventTweenPosition.h"
 
+#include "core/Main.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
@@ -46,12 +47,14 @@ void EventTweenPosition::CheckConfig(platform::ConfigCheck& check) const {
 }
 
 void EventTweenPosition::Start() {
+  designerKey_ = Main::Instance()->isDebug;
   if (playOnStart) Invoke("Play", playOnStartDelay);
 }
 
 void EventTweenPosition::Update() {
-  // A designer's key for trying the move while building the level.
-  if (platform::Input::GetKeyDown("P")) Play();
+  // A designer's key for trying the move while building the level; P also jumps, so players
+  // never get it.
+  if (designerKey_ && platform::Input::GetKeyDown("P")) Play();
 }
 
 void EventTweenPosition::PlayForward() {
@@ -73,6 +76,9 @@ void EventTweenPosition::PlayBackward() {
 }
 
 void EventTweenPosition::Stop() {
+  // A wait at either end would otherwise start the next move after the stop.
+  CancelInvoke("Tweener1Complete");
+  CancelInvoke("Tweener2Complete");
   tweener1.Kill();
   tweener2.Kill();
   tweener1 = {};

@@ -32,7 +32,7 @@ public:
   void Play() { PlayForward(); }
   void PlayForward();
   void PlayBackward();
-  /// Kills both moves; the next Play makes new ones from the current position.
+  /// Kills both moves and the wait between them; the next Play makes new ones from the current position.
   void Stop();
   void SetStartPos();
   void OnTweener1Complete();
@@ -47,4 +47,6 @@ public:
 
 private:
   platform::Tween MakeMove(platform::Vec3 to, float duration, platform::Ease ease, void (EventTweenPosition::*done)());
+
+  bool designerKey_ = false; ///< debug builds only: P replays the move
 };

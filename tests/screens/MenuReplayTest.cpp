@@ -57,8 +57,8 @@ protected:
     ASSERT_TRUE(loaded.ok()) << loaded.error;
   }
 
-  void Play(const std::string& script) {
-    fs::path file = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "replays" / "menus" / script;
+  void Play(const std::string& script, const char* folder = "menus") {
+    fs::path file = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "replays" / folder / script;
     ASSERT_TRUE(fs::exists(file)) << file;
     platform::ReplayResult r = platform::ReplayRunner(*rt_).RunFile(file.string());
     EXPECT_TRUE(r.ok) << script << ": frame " << r.frame << ": " << r.reason;
@@ -115,6 +115,31 @@ TEST_F(MenuReplay, NextAfterTheLastLevelOfChapterOneIsComingSoon) {
   Play("next_after_chapter_end.json");
   EXPECT_EQ(ctrl->curLevelId, 30);
   EXPECT_EQ(ctrl->curChapterId, 1);
+}
+
+TEST_F(MenuReplay, RInTheLoseDelayOfRunIsBackInControlWithinThreeFrames) {
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime);
+  ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Run"));
+  Play("run_retry.json", "play");
+}
+
+TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
+  {
+    platform::Settings seed(Store());
+    seed.SetInt("Chapter1MaxLevel", 10);
+    seed.SetInt("ShowStory", 1);
+  }
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok())
+      << "level 11 got built: pick the next level that is not";
+  ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Spring2"));
+  rt_->Run(30, platform::ReplayRunner::kFrameTime);
+  ctrl->GameOver(true, false);
+  Play("next_not_built.json", "play");
+  EXPECT_EQ(ctrl->curLevelId, 10);
 }
 
 TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {

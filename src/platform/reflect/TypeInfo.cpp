@@ -29,6 +29,13 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   return out;
 }
 
+std::vector<const StateInfo*> TypeInfo::AllStates() const {
+  std::vector<const StateInfo*> out;
+  if (base) out = base->AllStates();
+  for (const StateInfo& st : states) out.push_back(&st);
+  return out;
+}
+
 std::vector<const OpInfo*> TypeInfo::AllOps() const {
   std::vector<const OpInfo*> out;
   if (base) out = base->AllOps();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/reflect/Arg.h"
+#include "platform/reflect/ValueText.h"
 #include "platform/reflect/ValueType.h"
 
 namespace platform {
@@ -30,6 +31,13 @@ struct OpInfo {
   std::span<const EnumEntry> enumEntries{};        ///< names data may give for an enum argument
 };
 
+/// Run-time state that is not configured (a body's velocity, the game state): read-only, for
+/// replay checks and the inspector; data files never name it.
+struct StateInfo {
+  std::string name;                          ///< the name checks use
+  std::string (*read)(const Component& owner); ///< the value as a field of its type prints
+};
+
 /// The fields of a plain record type.
 struct StructInfo {
   std::string name;               ///< record type name
@@ -44,6 +52,7 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;                 ///< own fields, declaration order
   std::vector<OpInfo> ops;                       ///< own operations
   void (*check)(const Component&, ConfigCheck&) = nullptr; ///< own check of configured values, if any
+  std::vector<StateInfo> states;                 ///< own readable run-time state
 
   const FieldInfo* FindField(std::string_view n) const;
   const OpInfo* FindOp(std::string_view n) const;
@@ -54,6 +63,7 @@ struct TypeInfo {
   std::vector<const OpInfo*> AllOps() const;
   /// Runs the checks of the whole chain on `c`, bases first.
   void CheckConfig(const Component& c, ConfigCheck& out) const;
+  std::vector<const StateInfo*> AllStates() const;
 };
 
 namespace detail {
@@ -148,6 +158,19 @@ public:
   template <auto M>
   TypeBuilder& Check() {
     info_.check = &detail::CheckTraits<M>::Call;
+    return *this;
+  }
+  /// Run-time state read through a const getter or a data member (see StateInfo).
+  template <auto M>
+  TypeBuilder& State(std::string name) {
+    info_.states.push_back({std::move(name), [](const Component& owner) {
+                              const T& self = static_cast<const T&>(owner);
+                              auto value = [&] {
+                                if constexpr (std::is_member_function_pointer_v<decltype(M)>) return (self.*M)();
+                                else return self.*M;
+                              }();
+                              return ValueText::Format(ValueTypeOf<std::remove_cvref_t<decltype(value)>>::Get(), &value);
+                            }});
     return *this;
   }
   TypeInfo Build() { return std::move(info_); }
