@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ScriptingFixture.h"
+#include "core/EAdjustPosition.h"
 #include "core/EGameState.h"
 #include "core/GameCamera.h"
 #include "platform/camera/FollowCamera.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tilemap/Tilemap.h"
-#include "scripting/EAdjustPosition.h"
 #include "scripting/EventAddForce.h"
 #include "scripting/EventAddHandGameobject.h"
 #include "scripting/EventAdjustPos.h"
