@@ -98,6 +98,8 @@ std::optional<LevelData> GameCtrl::GetLevelData(int chapter, int level) const {
   return std::nullopt;
 }
 
+PlayControls* GameCtrl::PlayScreen() const { return playPanel.Get(); }
+
 void GameCtrl::Init() {
   InitLevelBaseData();
   InitChapterIsOpen();

@@ -59,6 +59,11 @@ void PlayPanel::Show() {
   BasePanelUI::Show();
 }
 
+platform::VoidEvent* PlayPanel::RightButtonUp() {
+  ButtonPress* button = rightButton.Get();
+  return button ? &button->m_ExitEvent : nullptr;
+}
+
 void PlayPanel::HandleButtonAddEvent(std::function<void()> ua) {
   platform::Log::Info("add event");
   // They are only ever removed all together, so they share one identity.
