@@ -19,7 +19,8 @@ bool KnownLanguage(const std::string& name) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   auto value = [&](size_t& i, std::string& out) {
-    if (i + 1 >= args.size()) { cl.error = args[i] + " needs a value"; return false; }
+    // An empty value would quietly mean "the default" (the user's own settings file, a run without end).
+    if (i + 1 >= args.size() || args[i + 1].empty()) { cl.error = args[i] + " needs a value"; return false; }
     out = args[++i];
     return true;
   };

@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!cl.warning.empty()) std::fprintf(stderr, "trickfall: %s\n", cl.warning.c_str());
+  platform::QuitSignal::Install();
   // Outside debug builds the game writes nothing from its first line on; the build's own
   // configuration turns the log on (Main) for a debug build.
   platform::Log::SetEnabled(cl.debug);

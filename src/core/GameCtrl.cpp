@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GameCamera.h"
 #include "core/GameLevel.h"
+#include "core/LevelCatalogue.h"
 #include "core/Target.h"
 #include "core/UConst.h"
 #include "platform/camera/FollowCamera.h"
@@ -58,24 +59,8 @@ const platform::TypeInfo& GameCtrl::StaticType() {
 }
 
 namespace {
-constexpr int kChapterCount = 5;
+constexpr int kChapterCount = LevelCatalogue::kChapterCount;
 constexpr const char* kTemplateLevel = "Level_Template";
-
-const std::vector<std::string>& ChapterOneNames() {
-  static const std::vector<std::string> names = {
-      "Level_C1_Guide1",     "Level_C1_Guide2",     "Level_C1_PushBox",    "Level_C1_River",
-      "Level_C1_TrapCloud",  "Level_C1_TrapCloud2", "Level_C1_AlphaKey",   "Level_C1_Run",
-      "Level_C1_Spring1",    "Level_C1_Spring2",    "Level_C1_TwoButton",  "Level_C1_SpringTrap",
-      "Level_C1_Bomb",       "Level_C1_AlphaPath",  "Level_C1_Saw1",       "Level_C1_TextPath",
-      "Level_C1_Choice",     "Level_C1_ClickPath",  "Level_C1_TipArrow",   "Level_C1_Trap",
-      "Level_C1_HideTrap",   "Level_C1_Bomb2",      "Level_C1_CloudTrap",  "Level_C1_Pipe1",
-      "Level_C1_CloudTrap2", "Level_C1_Spring3",    "Level_C1_River2",     "Level_C1_CloudTrap3",
-      "Level_C1_RotatePath", "Level_C1_PushPlatformer"};
-  return names;
-}
-
-/// Chapters 2–5 hold placeholders only.
-int PlaceholderCount(int chapter) { return chapter <= 3 ? 5 : 6; }
 
 platform::Settings& Store() { return platform::Runtime::Current().settings(); }
 } // namespace
@@ -127,13 +112,15 @@ void GameCtrl::StartGame() {
 
 void GameCtrl::InitLevelBaseData() {
   ClearLevelBaseData();
+  auto catalogue = LevelCatalogue::Load();
+  if (!catalogue.ok()) {
+    Log::Error(catalogue.error);
+    return;
+  }
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
     tempLevelId = 1;
-    if (chapter == 1) {
-      for (const std::string& name : ChapterOneNames()) CreateLevelData(chapter, tempLevelId, name);
-      continue;
-    }
-    for (int i = 0; i < PlaceholderCount(chapter); ++i) CreateLevelData(chapter, tempLevelId, kTemplateLevel);
+    for (const std::string& name : catalogue.value.chapters[static_cast<size_t>(chapter - 1)])
+      CreateLevelData(chapter, tempLevelId, name);
   }
 }
 

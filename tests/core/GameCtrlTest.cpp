@@ -22,7 +22,7 @@ protected:
     auto data = dir_ / "data";
     std::filesystem::create_directories(data / "Config");
     std::filesystem::create_directories(data / "Level");
-    for (const char* config : {"Config/Layers.json", "Config/SortingLayers.json"})
+    for (const char* config : {"Config/Layers.json", "Config/SortingLayers.json", "Config/LevelCatalogue.json"})
       std::filesystem::copy_file(std::filesystem::path(TRICKFALL_DATA_DIR) / config, data / config,
                                  std::filesystem::copy_options::overwrite_existing);
     for (const char* name : {"Level_C1_Guide1", "Level_C1_Guide2"})
@@ -71,6 +71,26 @@ TEST_F(Controller, FirstLaunchOpensOnlyChapterOne) {
   EXPECT_EQ(ctrl->GetLevelData(1, 30)->levelName, "Level_C1_PushPlatformer");
   EXPECT_FALSE(ctrl->GetLevelData(6, 1).has_value());
   EXPECT_EQ(rt->settings().HasKey("IsChapterOpen1"), false) << "reads never write";
+}
+
+TEST_F(Controller, ABrokenCatalogueIsNamedAndLeavesNoLevels) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"chapters": [["A"], ["B"]]})", "Config/LevelCatalogue.json: /chapters: expected 5 chapters, got 2"},
+      {R"({"chapters": [["A"], [], [], [""], []]})", "Config/LevelCatalogue.json: /chapters/3/0: empty level name"},
+      {R"({"chapters": [["A"], [], [], [3], []]})", "Config/LevelCatalogue.json: /chapters/3/0: expected a string, got an integer"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "data/Config/LevelCatalogue.json") << c.text;
+    platform::Log::StartCapture();
+    ctrl->InitLevelBaseData();
+    EXPECT_TRUE(platform::Log::WasWritten(c.error)) << c.text;
+    platform::Log::StopCapture();
+    for (int chapter = 1; chapter <= 5; ++chapter) EXPECT_TRUE(ctrl->GetChapterLevelBDList(chapter)->empty());
+  }
 }
 
 TEST_F(Controller, WinningTheLastLevelOpensTheNextChapterForGood) {

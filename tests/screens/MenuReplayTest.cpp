@@ -16,6 +16,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "screens/AdsPanel.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
 #include "screens/ResultPanel.h"
@@ -183,6 +184,41 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
   }
   EXPECT_GT(played, 0);
   EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), played + 1);
+}
+
+TEST_F(MenuReplay, PromotionCarouselPagesOpensItsEntryAndClosesAndTheRowOpensATitle) {
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime); // the controller starts
+  platform::ReplayRunner runner(*rt_);
+  auto run = [&](const std::string& script) {
+    platform::ReplayResult r = runner.RunText(script, "promotion");
+    EXPECT_TRUE(r.ok) << r.frame << ": " << r.reason;
+  };
+  run(R"({"steps": [{"frame": 2, "tap": "UIRootCanvas/StartPanel/Root/Extras/MoreButton"},
+                    {"frame": 4, "expect": "active", "path": "UIRootCanvas/AdsPanel/Root"}], "end": 4})");
+  AdsPanel* ads = rt_->scene().FindObjectOfType<AdsPanel>();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_EQ(ads->data.size(), 2u);
+  const int first = ads->curIndex;
+  run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/AdsPanel/Root/RightButton"}], "end": 3})");
+  const int paged = ads->curIndex;
+  EXPECT_EQ(paged, (first + 1) % 2);
+  const bool group = ads->data[static_cast<size_t>(paged)].tipType == ETipType::QUN;
+  EXPECT_EQ(ads->freeButtonText->text, group ? "Join us" : "Play free");
+  const std::string url = ads->data[static_cast<size_t>(paged)].url;
+  run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/AdsPanel/Root/FreePlayButton"},
+                    {"frame": 3, "expect": "opened", "url": ")" + url + R"("}], "end": 3})");
+  EXPECT_EQ(rt_->scene().FindObjectOfType<AdsPanel>(), nullptr) << "the carousel closes once used";
+  // The start screen's row: the first other title of the catalogue, on its page for this build's store.
+  run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/StartPanel/Root/MoreGames/TovuGameItem"},
+                    {"frame": 3, "expect": "opened", "url": "https://taptap.tovu.example/app/puzzlepaws"},
+                    {"frame": 4, "tap": "UIRootCanvas/StartPanel/Root/Extras/GroupButton"},
+                    {"frame": 6, "expect": "opened", "url": "https://qun.tovu.example/join/trickfall-players"},
+                    {"frame": 7, "tap": "UIRootCanvas/StartPanel/Root/Extras/RateButton"},
+                    {"frame": 10, "expect": "active", "path": "UIRootCanvas/RateUsPanel/Root"},
+                    {"frame": 10, "expect": "opened", "url": "https://hykb.tovu.example/trickfall"},
+                    {"frame": 11, "tap": "UIRootCanvas/RateUsPanel/Root/Card/CloseButton"},
+                    {"frame": 13, "expect": "inactive", "path": "UIRootCanvas/RateUsPanel/Root"}], "end": 13})");
 }
 
 } // namespace

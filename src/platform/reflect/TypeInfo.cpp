@@ -43,4 +43,9 @@ std::vector<const OpInfo*> TypeInfo::AllOps() const {
   return out;
 }
 
+void TypeInfo::CheckConfig(const Component& c, ConfigCheck& out) const {
+  if (base) base->CheckConfig(c, out);
+  if (check) check(c, out);
+}
+
 } // namespace platform

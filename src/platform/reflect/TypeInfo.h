@@ -13,6 +13,7 @@
 namespace platform {
 
 class Component;
+class ConfigCheck;
 class GameObject;
 
 /// One configured field: its name, its value type and where it lives in the owner.
@@ -50,6 +51,7 @@ struct TypeInfo {
   std::unique_ptr<Component> (*create)() = nullptr; ///< null for abstract types
   std::vector<FieldInfo> fields;                 ///< own fields, declaration order
   std::vector<OpInfo> ops;                       ///< own operations
+  void (*check)(const Component&, ConfigCheck&) = nullptr; ///< own check of configured values, if any
   std::vector<StateInfo> states;                 ///< own readable run-time state
 
   const FieldInfo* FindField(std::string_view n) const;
@@ -59,6 +61,8 @@ struct TypeInfo {
   /// Fields of the whole chain, bases first.
   std::vector<const FieldInfo*> AllFields() const;
   std::vector<const OpInfo*> AllOps() const;
+  /// Runs the checks of the whole chain on `c`, bases first.
+  void CheckConfig(const Component& c, ConfigCheck& out) const;
   std::vector<const StateInfo*> AllStates() const;
 };
 
@@ -104,6 +108,13 @@ struct OpTraits<M> {
 };
 
 template <auto M>
+struct CheckTraits;
+template <class C, void (C::*M)(ConfigCheck&) const>
+struct CheckTraits<M> {
+  static void Call(const Component& c, ConfigCheck& out) { (static_cast<const C&>(c).*M)(out); }
+};
+
+template <auto M>
 struct MemberTraits;
 template <class C, class F, F C::*M>
 struct MemberTraits<M> {
@@ -118,6 +129,7 @@ struct MemberTraits<M> {
 ///     static const TypeInfo info = TypeBuilder<Spring>("Spring", &Component::StaticType())
 ///         .Field<&Spring::force>("force")
 ///         .Op<&Spring::Launch>("Launch")
+///         .Check<&Spring::CheckConfig>()   // void CheckConfig(ConfigCheck&) const
 ///         .Build();
 ///     return info;
 ///   }
@@ -140,6 +152,12 @@ public:
   template <auto M>
   TypeBuilder& Op(std::string name) {
     info_.ops.push_back({std::move(name), detail::OpTraits<M>::kind, &detail::OpTraits<M>::Call, detail::OpTraits<M>::Names()});
+    return *this;
+  }
+  /// The type's check of its configured values, run when a file holding it is loaded.
+  template <auto M>
+  TypeBuilder& Check() {
+    info_.check = &detail::CheckTraits<M>::Call;
     return *this;
   }
   /// Run-time state read through a const getter or a data member (see StateInfo).

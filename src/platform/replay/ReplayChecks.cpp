@@ -160,6 +160,7 @@ struct BuiltinKind {
   std::string_view name;
   Builtin run;
   std::vector<std::string_view> needs;
+  std::vector<std::string_view> optional = {};
 };
 
 const std::vector<BuiltinKind>& Builtins() {
@@ -168,8 +169,8 @@ const std::vector<BuiltinKind>& Builtins() {
       {"inactive", Activity, {"path"}},
       {"log", LogLine, {"line"}},
       {"setting", Setting, {"key", "value"}},
-      {"field", Field, {"path", "type", "field", "value"}},
-      {"position", Position, {"path"}},
+      {"field", Field, {"path", "type", "field", "value"}, {"tolerance"}},
+      {"position", Position, {"path"}, {"value", "tolerance", "above", "below", "leftOf", "rightOf", "from"}},
   };
   return kinds;
 }
@@ -185,6 +186,14 @@ const BuiltinKind* FindBuiltin(std::string_view name) {
 void ReplayChecks::Add(std::string kind, Check check) { Custom()[std::move(kind)] = std::move(check); }
 
 bool ReplayChecks::Has(std::string_view kind) { return FindBuiltin(kind) || Custom().contains(kind); }
+
+std::optional<std::vector<std::string_view>> ReplayChecks::Arguments(std::string_view kind) {
+  const BuiltinKind* k = FindBuiltin(kind);
+  if (!k) return std::nullopt;
+  std::vector<std::string_view> all = k->needs;
+  all.insert(all.end(), k->optional.begin(), k->optional.end());
+  return all;
+}
 
 std::string ReplayChecks::Run(Runtime& runtime, const ReplayStep& step) {
   if (const BuiltinKind* k = FindBuiltin(step.name)) {

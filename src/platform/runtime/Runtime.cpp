@@ -150,7 +150,7 @@ void Runtime::Frame(float realDt) {
 }
 
 void Runtime::Run(int count, float dt) {
-  for (int i = 0; i < count && !quitRequested_; ++i) Frame(dt);
+  for (int i = 0; i < count && !quitRequested(); ++i) Frame(dt);
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/time/Timers.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiPointers.h"
 
@@ -20,6 +21,7 @@ void ServiceFactory::AddServices(Runtime& runtime) {
   runtime.AddService<WorldPointers>();
   runtime.AddService<Physics2D>();
   runtime.AddService<Tweens>();
+  runtime.AddService<Timers>();
   runtime.AddService<Audio>(runtime);
   runtime.AddService<Renderer>(runtime);
 }
