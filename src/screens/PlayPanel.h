@@ -27,12 +27,14 @@ public:
   void Init() override;
   void BtnEvent() override;
   void Show() override;
+  void Update() override;
   void HandleButtonAddEvent(std::function<void()> ua);
   void HandleButtonRemoveEvent();
   void ShowHandleButton();
   void HideHandleButton();
 
 private:
+  void ShowTouchControls();
   void OnTipClick();
   void OnPauseClick();
   void OnJumpDown();
