@@ -100,8 +100,10 @@ void HYKBManager::Awake() {
 
 void HYKBManager::Start() {
   Log::Info("-----------开始异步加载场景: " + Seconds());
-  gameScene = platform::Runtime::Current().sceneLoader().LoadSceneAsync(mainScene);
-  gameScene->allowSceneActivation = false;
+  if (!mainScene.empty()) {
+    gameScene = platform::Runtime::Current().sceneLoader().LoadSceneAsync(mainScene);
+    gameScene->allowSceneActivation = false;
+  }
   Log::Info("-----------开始播放视频: " + Seconds());
   PlayVideo();
   InitTextFileDir();
