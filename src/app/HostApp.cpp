@@ -12,7 +12,7 @@ void HostApp::Install(platform::Runtime& runtime) {
   BuildConfig config;
   auto read = runtime.resources().LoadRecord("Config/Build", config);
   if (!read.ok()) {
-    platform::Log::Error(read.error);
+    platform::Log::UserError(read.error);
     return;
   }
   std::string channel = runtime.options().channel;

@@ -17,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -103,6 +104,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trickfall: %s\n%s", cl.error.c_str(), CommandLine::Usage());
     return 2;
   }
+  if (!cl.warning.empty()) std::fprintf(stderr, "trickfall: %s\n", cl.warning.c_str());
+  platform::QuitSignal::Install();
+  // Outside debug builds the game writes nothing from its first line on; the build's own
+  // configuration turns the log on (Main) for a debug build.
+  platform::Log::SetEnabled(cl.debug);
   if (cl.checkLevels) return LevelCheck(ToOptions(cl), TRICKFALL_REPLAY_DIR, cl.level).Run();
   platform::Runtime rt(ToOptions(cl));
   GameTypes::Register(rt.types());
@@ -112,7 +118,7 @@ int main(int argc, char** argv) {
   std::string scene = FirstScene(cl, rt);
   auto loaded = rt.sceneLoader().LoadScene(scene);
   if (!loaded.ok()) {
-    platform::Log::Error(loaded.error);
+    platform::Log::UserError(loaded.error);
     return 1;
   }
   if (!cl.headless) {

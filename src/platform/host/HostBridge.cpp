@@ -89,12 +89,13 @@ void HostBridge::SetClipboardText(const std::string& text) {
 std::string HostBridge::GetClipboardText() const { return clipboardFallback_; }
 
 void HostBridge::ShowToast(const std::string& text, float seconds) {
-  toasts_.push_back({text, Runtime::Current().time() + seconds});
+  // On the host's clock: a toast over a held game still goes away.
+  toasts_.push_back({text, Runtime::Current().unscaledTime() + seconds});
   Log::Info("toast: " + text);
 }
 
 std::vector<Toast> HostBridge::ActiveToasts() const {
-  double now = Runtime::Current().time();
+  double now = Runtime::Current().unscaledTime();
   std::vector<Toast> out;
   std::copy_if(toasts_.begin(), toasts_.end(), std::back_inserter(out), [now](const Toast& t) { return t.until > now; });
   return out;
