@@ -32,6 +32,7 @@ const platform::TypeInfo& HYKBManager::StaticType() {
       .Field<&HYKBManager::videoPlayer>("videoPlayer")
       .Field<&HYKBManager::config>("config")
       .Field<&HYKBManager::onGateFinished>("onGateFinished")
+      .State<&HYKBManager::finished>("finished")
       .Op<&HYKBManager::Init>("Init")
       .Op<&HYKBManager::HideUIRoot>("HideUIRoot")
       .Op<&HYKBManager::OpenOnHYKBApp>("OpenOnHYKBApp")
