@@ -216,6 +216,13 @@ std::string HYKBManager::GetHYKBGameId(EGameType type) const {
   return {};
 }
 
+bool HYKBManager::OpenInStoreApp(EGameType type) {
+  HYKBManager* gate = platform::Runtime::Current().scene().FindObjectOfType<HYKBManager>();
+  if (!gate) return false;
+  gate->OpenOnHYKBApp(gate->GetHYKBGameId(type));
+  return true;
+}
+
 void HYKBManager::OpenOnHYKBApp(std::string gameId) {
   Log::Info("call OpenOnHYKB");
   platform::HostBridge::Get().CallStatic(Main::Instance()->identifier + ".App", "OpenOnHYKB", {gameId});

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonText.h"
 #include "platform/data/ResourcePathCheck.h"
 #include "platform/data/Resources.h"
 #include "platform/event/BoolEvent.h"
@@ -451,37 +452,18 @@ private:
   std::vector<std::function<bool()>> fixups_;
 };
 
-std::string SyntaxError(std::string_view file, std::string_view text, size_t byte, const std::string& what) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') { ++line; column = 1; }
-    else ++column;
-  }
-  std::string reason = what;
-  if (size_t p = reason.find("syntax error"); p != std::string::npos) reason = reason.substr(p);
-  return std::string(file) + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
-}
-
 } // namespace
 
 Result<std::unique_ptr<GameObject>> DataLoader::Load(std::string_view fileName, std::string_view text) {
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    return Result<std::unique_ptr<GameObject>>::Fail(SyntaxError(fileName, text, e.byte, e.what()));
-  }
-  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).Build(doc);
+  auto doc = JsonText::Parse(fileName, text);
+  if (!doc.ok()) return Result<std::unique_ptr<GameObject>>::Fail(doc.error);
+  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).Build(doc.value);
 }
 
 std::string DataLoader::LoadRecord(std::string_view fileName, std::string_view text, const ValueType& type, void* out) {
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    return SyntaxError(fileName, text, e.byte, e.what());
-  }
-  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).BuildRecord(doc, type, out);
+  auto doc = JsonText::Parse(fileName, text);
+  if (!doc.ok()) return doc.error;
+  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).BuildRecord(doc.value, type, out);
 }
 
 } // namespace platform
