@@ -71,7 +71,9 @@ void WebClient::Send(std::shared_ptr<WebRequest> request) {
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!o.webCaFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.webCaFile.c_str());
-  auto ms = static_cast<long>(std::lround(o.webTimeout * 1000.0f));
+  // Game time gives replays and tests the same run every time; twice the time-out of wall-clock
+  // time still ends a transfer when frames stall and game time falls behind.
+  auto ms = static_cast<long>(std::lround(o.webTimeout * 2000.0f));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
@@ -111,7 +113,7 @@ void WebClient::PollInput() {
     long code = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
     std::string error;
-    if (result == CURLE_OPERATION_TIMEDOUT) error = TimeoutText(runtime_.options().webTimeout);
+    if (result == CURLE_OPERATION_TIMEDOUT) error = TimeoutText(2 * runtime_.options().webTimeout);
     else if (result != CURLE_OK) error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
     Finish(t, code, error);
   }
