@@ -14,6 +14,7 @@
 #include "unit/Pipe.h"
 #include "unit/Spring.h"
 #include "unit/Switch.h"
+#include "unit/TapPlatform.h"
 #include "unit/TestLv.h"
 #include "unit/TriggerPipe.h"
 #include "unit/UnitAnimation.h"
@@ -29,6 +30,7 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<Pipe>();
   types.Add<TriggerPipe>();
   types.Add<Switch>();
+  types.Add<TapPlatform>();
   types.Add<ObjectMovement>();
   types.Add<DragObjectAdvance>();
   types.Add<DragObjectX>();
