@@ -16,6 +16,7 @@
 #include "scripting/EventMoveAdd.h"
 #include "scripting/EventRotation.h"
 #include "scripting/EventSetMapColor.h"
+#include "scripting/EventTweenPosition.h"
 #include "scripting/TriggerCounter.h"
 #include "unit/UnitMovement.h"
 
@@ -88,6 +89,22 @@ TEST_F(MotionEvents, ShuttleRunsOneCycleThenFinishesOrLoopsForEver) {
   }
   EXPECT_EQ(Get<TriggerCounter>(level, "ShuttleOnce")->curCount, 1);
   EXPECT_EQ(Get<TriggerCounter>(level, "ShuttleLoop")->curCount, 0);
+}
+
+TEST_F(MotionEvents, ShuttleStoppedDuringAWaitStaysStoppedUntilPlayed) {
+  GameObject* level = LoadLevel("Motion");
+  GameObject* car = Find(level, "ShuttleLoop/Car");
+  auto* shuttle = Get<EventTweenPosition>(level, "ShuttleLoop");
+  Frames(52); // waiting at the far end, its way back due in a quarter second
+  ASSERT_NEAR(car->localPosition().x, 4, 1e-4f);
+  shuttle->Stop();
+  Frames(60);
+  EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "the wait was dropped with the moves";
+  shuttle->Play();
+  Frames(15);
+  EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "forward again: already at endPos";
+  Frames(45);
+  EXPECT_NEAR(car->localPosition().x, 2, 0.14f) << "then the loop goes on from there";
 }
 
 TEST_F(MotionEvents, SpinTurnsDirTimesPerDurationAndPausesOnStop) {
