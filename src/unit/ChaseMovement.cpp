@@ -65,15 +65,17 @@ bool ChaseMovement::Blocked(platform::Vec2 at) const {
 
 void ChaseMovement::FixedUpdate() {
   platform::GameObject* target = canMove ? Target() : nullptr;
+  if (!target) {
+    velocity_ = {0, 0};
+    return;
+  }
   platform::Vec3 p = gameObject()->position();
   platform::Vec2 from{p.x, p.y};
+  platform::Vec3 t = target->position();
+  platform::Vec2 d{t.x + targetOffset.x - from.x, t.y + targetOffset.y - from.y};
+  float len = std::sqrt(d.x * d.x + d.y * d.y);
   platform::Vec2 wanted{0, 0};
-  if (target) {
-    platform::Vec3 t = target->position();
-    platform::Vec2 d{t.x + targetOffset.x - from.x, t.y + targetOffset.y - from.y};
-    float len = std::sqrt(d.x * d.x + d.y * d.y);
-    if (len > kArrived) wanted = {d.x / len * speed, d.y / len * speed};
-  }
+  if (len > kArrived) wanted = {d.x / len * speed, d.y / len * speed};
   float dt = platform::Time::fixedDeltaTime;
   // Pressed against a surface it glides along it at once, or rests: no swinging to and fro.
   if (Blocked({from.x + wanted.x * dt, from.y + wanted.y * dt}))
