@@ -7,12 +7,20 @@ bool ToInt(const std::string& text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
 }
+
+/// The language tables, by name, or a system locale tag ("en_GB", "zh_TW").
+bool KnownLanguage(const std::string& name) {
+  for (const char* table : {"English", "Chinese-S", "Chinese-T"})
+    if (name == table) return true;
+  return name.rfind("en", 0) == 0 || name.rfind("zh", 0) == 0;
+}
 } // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   auto value = [&](size_t& i, std::string& out) {
-    if (i + 1 >= args.size()) { cl.error = args[i] + " needs a value"; return false; }
+    // An empty value would quietly mean "the default" (the user's own settings file, a run without end).
+    if (i + 1 >= args.size() || args[i + 1].empty()) { cl.error = args[i] + " needs a value"; return false; }
     out = args[++i];
     return true;
   };
@@ -52,6 +60,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else cl.error = "unknown argument \"" + a + "\"";
   }
   if (cl.error.empty() && !cl.screenshot.empty() && cl.frames < 0) cl.frames = 1;
+  if (!cl.language.empty() && !KnownLanguage(cl.language)) {
+    cl.warning = "--lang \"" + cl.language + "\" is not a language of the game; using English";
+    cl.language = "English";
+  }
   return cl;
 }
 
@@ -69,6 +81,8 @@ const char* CommandLine::Usage() {
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"
-         "  --first-scene NAME         scene to start in\n"
-         "  --channel NAME --lang NAME --platform desktop|android --debug\n";
+         "  --first-scene NAME         scene to start in (default: Gate on store channels, else Main)\n"
+         "  --lang NAME                English, Chinese-S or Chinese-T, or a locale such as zh_TW\n"
+         "                             (default: the system's; anything else falls back to English)\n"
+         "  --channel NAME --platform desktop|android --debug\n";
 }

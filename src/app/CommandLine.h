@@ -24,6 +24,7 @@ struct CommandLine {
   bool checkLevels = false;      ///< replay every level's scripts
   bool help = false;             ///< print usage
   std::string error;             ///< set when the arguments are not understood
+  std::string warning;           ///< set when an argument was replaced by a default
 
   static CommandLine Parse(const std::vector<std::string>& args);
   static const char* Usage();

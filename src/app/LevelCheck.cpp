@@ -11,25 +11,31 @@
 
 #include "app/HostApp.h"
 #include "core/GameCtrl.h"
+#include "core/GameLevel.h"
 #include "core/GameTypes.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/replay/ReplayVariant.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
+#include "scripting/EventResult.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-std::vector<std::string> CatalogueLevels() {
-  std::vector<std::string> names;
+std::vector<LevelData> CatalogueLevels() {
+  std::vector<LevelData> levels;
   GameCtrl* ctrl = GameCtrl::Instance();
   for (int chapter = 1; chapter <= 5; ++chapter)
     for (const LevelData& level : *ctrl->GetChapterLevelBDList(chapter))
-      if (level.levelName != "Level_Template") names.push_back(level.levelName);
-  return names;
+      if (level.levelName != "Level_Template") levels.push_back(level);
+  return levels;
 }
+
+/// A level can be lost when anything in it can end it that way.
+bool HasTrap(GameLevel& level) { return !level.gameObject()->GetComponentsInChildren<EventResult>(true).empty(); }
 
 /// A fresh runtime on the main scene, its controller started.
 std::unique_ptr<platform::Runtime> StartGame(const platform::RuntimeOptions& options, std::string& error) {
@@ -98,7 +104,7 @@ std::string LevelCheck::CheckSlack(const std::string& levelName, const std::stri
   return "win.json is frame-exact: " + summary + ", lost when " + lost;
 }
 
-std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays, std::string& summary) {
+std::string LevelCheck::CheckLevel(const std::string& levelName, bool hasTrap, int& replays, std::string& summary) {
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(fs::path(replayDir_) / levelName, ec))
@@ -110,12 +116,20 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, int& replays, s
     if (std::string why = Play(levelName, file.string()); !why.empty()) return file.filename().string() + ": " + why;
   fs::path win = fs::path(replayDir_) / levelName / "win.json";
   if (!fs::exists(win)) return "no win.json";
+  bool losing = std::any_of(files.begin(), files.end(), [](const fs::path& f) { return f.filename().string().starts_with("lose_"); });
+  if (hasTrap && !losing) return "it has traps but no lose_*.json walks into one";
   return CheckSlack(levelName, win.string(), summary);
 }
 
 int LevelCheck::Run() {
   OutcomeCheck::Add();
-  std::vector<std::pair<std::string, bool>> levels; ///< name, resource exists
+  struct Entry {
+    LevelData level;       ///< its catalogue entry
+    bool exists = false;   ///< its resource loads
+    bool hasTrap = false;  ///< something in it can lose the level
+    std::string loadError{}; ///< the level file is refused: the file, object path and reason
+  };
+  std::vector<Entry> levels;
   {
     std::string error;
     platform::RuntimeOptions options = options_;
@@ -125,22 +139,32 @@ int LevelCheck::Run() {
       std::printf("main scene: %s\n0 passed, 1 failed\n", error.c_str());
       return 1;
     }
-    for (const std::string& name : CatalogueLevels())
-      levels.emplace_back(name, rt->resources().Resolve("Level/" + name, ".json").ok());
+    for (const LevelData& level : CatalogueLevels()) {
+      Entry e{level};
+      e.exists = rt->resources().Resolve("Level/" + level.levelName, ".json").ok();
+      if (e.exists) e.loadError = rt->resources().LoadTemplate("Level/" + level.levelName).error;
+      if (e.exists && e.loadError.empty() && LevelLauncher::Launch(level.levelName))
+        e.hasTrap = HasTrap(*GameCtrl::Instance()->curGameLevel.Get());
+      levels.push_back(e);
+    }
     rt.reset();
     fs::remove(options.settingsFile);
   }
   int passed = 0, failed = 0, skipped = 0;
-  for (const auto& [name, exists] : levels) {
-    if (!exists && (only_.empty() || name == only_)) {
-      std::printf("%s: missing\n", name.c_str());
-      ++skipped;
+  for (const Entry& e : levels) {
+    const std::string& name = e.level.levelName;
+    if (!only_.empty() && name != only_) continue;
+    if (platform::QuitSignal::Raised()) break;
+    // Chapter 1 is the game; the later chapters are placeholders until they are built.
+    const bool required = e.level.chapterId == kBuiltChapter;
+    if (!e.exists) {
+      std::printf("%s: missing%s\n", name.c_str(), required ? " (FAILED: no level resource)" : "");
+      ++(required ? failed : skipped);
       continue;
     }
-    if (!only_.empty() && name != only_) continue;
     int replays = 0;
     std::string slack;
-    std::string why = CheckLevel(name, replays, slack);
+    std::string why = e.loadError.empty() ? CheckLevel(name, e.hasTrap, replays, slack) : e.loadError;
     if (why.empty()) {
       std::printf("%s: ok (%d replays, %s)\n", name.c_str(), replays, slack.c_str());
       ++passed;

@@ -6,11 +6,14 @@
 
 /// `trickfall --check-levels`: every level of the catalogue that exists is loaded headless and
 /// its replays (tests/levels/<level name>/*.json) are played, each on a fresh runtime and store.
+/// A chapter 1 level fails without a resource, without `win.json`, or with traps but no `lose_*.json`.
 /// The winning run must also win when played a little off (`ReplayVariant::Slack`).
 class LevelCheck {
 public:
   /// Of the slack variants of a winning run, how many must still win.
   static constexpr int kSlackWins = 4;
+  /// The chapter whose every level must exist, win, and lose to each trap; the others may be placeholders.
+  static constexpr int kBuiltChapter = 1;
 
   /// `only`: check just this level (empty: every level).
   LevelCheck(platform::RuntimeOptions options, std::string replayDir, std::string only = {})
@@ -22,7 +25,8 @@ public:
 
 private:
   std::string Play(const std::string& levelName, const platform::ReplayScript& script, const std::string& file);
-  std::string CheckLevel(const std::string& levelName, int& replays, std::string& summary);
+  /// `hasTrap`: the level needs a losing replay too.
+  std::string CheckLevel(const std::string& levelName, bool hasTrap, int& replays, std::string& summary);
   /// Plays the slack variants of the winning run; "" when enough win. `summary`: "slack 5/5".
   std::string CheckSlack(const std::string& levelName, const std::string& winFile, std::string& summary);
 

@@ -8,6 +8,7 @@
 #include "app/HostApp.h"
 #include "app/LevelCheck.h"
 #include "app/TypeListing.h"
+#include "core/BuildConfig.h"
 #include "core/GameTypes.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -73,6 +75,21 @@ int RunReplay(platform::Runtime& rt, const std::string& file, const std::string&
   return 1;
 }
 
+/// Store builds (every channel but AppleStore and GooglePlay) open behind the start-up gate; a
+/// build without a channel, and a level started from the command line, open the main scene.
+std::string FirstScene(const CommandLine& cl, platform::Runtime& rt) {
+  if (!cl.firstScene.empty()) return cl.firstScene;
+  if (!cl.level.empty()) return "Main";
+  std::string channel = rt.options().channel;
+  if (channel.empty()) {
+    BuildConfig config;
+    rt.resources().LoadRecord("Config/Build", config);
+    channel = platform::EnumName(platform::EnumNames<EChannelType>::entries, static_cast<int>(config.channel));
+  }
+  bool store = channel != "AppleStore" && channel != "GooglePlay" && channel != "None" && !channel.empty();
+  return store ? "Gate" : "Main";
+}
+
 bool Capture(platform::Runtime& rt, const std::string& file) {
   platform::Renderer* renderer = rt.GetService<platform::Renderer>();
   return renderer && renderer->CaptureScreen(file);
@@ -87,16 +104,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trickfall: %s\n%s", cl.error.c_str(), CommandLine::Usage());
     return 2;
   }
+  if (!cl.warning.empty()) std::fprintf(stderr, "trickfall: %s\n", cl.warning.c_str());
+  platform::QuitSignal::Install();
+  // Outside debug builds the game writes nothing from its first line on; the build's own
+  // configuration turns the log on (Main) for a debug build.
+  platform::Log::SetEnabled(cl.debug);
   if (cl.checkLevels) return LevelCheck(ToOptions(cl), TRICKFALL_REPLAY_DIR, cl.level).Run();
   platform::Runtime rt(ToOptions(cl));
   GameTypes::Register(rt.types());
   HostApp::Install(rt);
   if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
 
-  std::string scene = cl.firstScene.empty() ? "Main" : cl.firstScene;
+  std::string scene = FirstScene(cl, rt);
   auto loaded = rt.sceneLoader().LoadScene(scene);
   if (!loaded.ok()) {
-    platform::Log::Error(loaded.error);
+    platform::Log::UserError(loaded.error);
     return 1;
   }
   if (!cl.headless) {

@@ -6,6 +6,8 @@
 #include "core/GameLevel.h"
 #include "core/LogoPanel.h"
 #include "core/Main.h"
+#include "core/PoolManager.h"
+#include "core/SceneryRow.h"
 #include "core/SplashVideo.h"
 #include "core/Target.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -16,7 +18,9 @@ void CoreTypes::Register(platform::TypeRegistry& types) {
   types.Add<GameCtrl>();
   types.Add<GameLevel>();
   types.Add<Target>();
+  types.Add<SceneryRow>();
   types.Add<GameCamera>();
   types.Add<SplashVideo>();
   types.Add<LogoPanel>();
+  types.Add<PoolManager>();
 }

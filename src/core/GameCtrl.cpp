@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GameCamera.h"
 #include "core/GameLevel.h"
+#include "core/LevelCatalogue.h"
 #include "core/Target.h"
 #include "core/UConst.h"
 #include "platform/camera/FollowCamera.h"
@@ -46,6 +47,10 @@ const platform::TypeInfo& GameCtrl::StaticType() {
       .Field<&GameCtrl::followConfiner>("followConfiner")
       .Field<&GameCtrl::curTarget>("curTarget")
       .Field<&GameCtrl::curUnit>("curUnit")
+      .State<&GameCtrl::gameState>("gameState")
+      .State<&GameCtrl::curChapterId>("curChapterId")
+      .State<&GameCtrl::curLevelId>("curLevelId")
+      .State<&GameCtrl::gameResult>("gameResult")
       .Op<&GameCtrl::ReleaseCurLevel>("ReleaseCurLevel")
       .Op<&GameCtrl::ResetCurLevel>("ResetCurLevel")
       .Op<&GameCtrl::SetGameCamera>("SetGameCamera")
@@ -54,24 +59,8 @@ const platform::TypeInfo& GameCtrl::StaticType() {
 }
 
 namespace {
-constexpr int kChapterCount = 5;
+constexpr int kChapterCount = LevelCatalogue::kChapterCount;
 constexpr const char* kTemplateLevel = "Level_Template";
-
-const std::vector<std::string>& ChapterOneNames() {
-  static const std::vector<std::string> names = {
-      "Level_C1_Guide1",     "Level_C1_Guide2",     "Level_C1_PushBox",    "Level_C1_River",
-      "Level_C1_TrapCloud",  "Level_C1_TrapCloud2", "Level_C1_AlphaKey",   "Level_C1_Run",
-      "Level_C1_Spring1",    "Level_C1_Spring2",    "Level_C1_TwoButton",  "Level_C1_SpringTrap",
-      "Level_C1_Bomb",       "Level_C1_AlphaPath",  "Level_C1_Saw1",       "Level_C1_TextPath",
-      "Level_C1_Choice",     "Level_C1_ClickPath",  "Level_C1_TipArrow",   "Level_C1_Trap",
-      "Level_C1_HideTrap",   "Level_C1_Bomb2",      "Level_C1_CloudTrap",  "Level_C1_Pipe1",
-      "Level_C1_CloudTrap2", "Level_C1_Spring3",    "Level_C1_River2",     "Level_C1_CloudTrap3",
-      "Level_C1_RotatePath", "Level_C1_PushPlatformer"};
-  return names;
-}
-
-/// Chapters 2–5 hold placeholders only.
-int PlaceholderCount(int chapter) { return chapter <= 3 ? 5 : 6; }
 
 platform::Settings& Store() { return platform::Runtime::Current().settings(); }
 } // namespace
@@ -123,13 +112,15 @@ void GameCtrl::StartGame() {
 
 void GameCtrl::InitLevelBaseData() {
   ClearLevelBaseData();
+  auto catalogue = LevelCatalogue::Load();
+  if (!catalogue.ok()) {
+    Log::Error(catalogue.error);
+    return;
+  }
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
     tempLevelId = 1;
-    if (chapter == 1) {
-      for (const std::string& name : ChapterOneNames()) CreateLevelData(chapter, tempLevelId, name);
-      continue;
-    }
-    for (int i = 0; i < PlaceholderCount(chapter); ++i) CreateLevelData(chapter, tempLevelId, kTemplateLevel);
+    for (const std::string& name : catalogue.value.chapters[static_cast<size_t>(chapter - 1)])
+      CreateLevelData(chapter, tempLevelId, name);
   }
 }
 
@@ -182,45 +173,48 @@ void GameCtrl::ChangeGameState(EGameState _gs) {
   gameState = _gs;
 }
 
-GameLevel* GameCtrl::InstantiateLevel(const std::string& levelName) {
-  auto& rt = platform::Runtime::Current();
-  auto tmpl = rt.resources().LoadTemplate("Level/" + levelName);
+const platform::GameObject* GameCtrl::LevelTemplate(const std::string& levelName) {
+  auto tmpl = platform::Runtime::Current().resources().LoadTemplate("Level/" + levelName);
   if (!tmpl.ok()) {
-    Log::Error("level " + levelName + " cannot be loaded: " + tmpl.error);
+    Log::UserError("level " + levelName + " cannot be loaded: " + tmpl.error);
     return nullptr;
   }
   if (!tmpl.value->GetComponent<GameLevel>()) {
-    Log::Error("level " + levelName + " has no GameLevel at its root");
+    Log::UserError("level " + levelName + " has no GameLevel at its root");
     return nullptr;
   }
-  platform::GameObject* level = rt.scene().Instantiate(*tmpl.value);
-  level->SetLocalPosition({0, 0, 0});
-  level->SetActive(true);
-  return level->GetComponent<GameLevel>();
+  return tmpl.value;
 }
 
+void GameCtrl::ShowComingSoon() {
+  if (auto* tip = UIManager::Instance()->GetPanel<MessageTipUI>(std::string(UConst::MessageTipUI_PrefabName)))
+    tip->ShowTip(Localization::Instance()->GetString("ComeSoon"), 2);
+}
+
+// A level that cannot be played (a placeholder, or a resource missing or broken) answers before
+// the level on screen is released: the player stays where they were and is told it is coming.
 void GameCtrl::LoadLevel(int chapter, int level, LoadLevelCallBack cb) {
-  ReleaseCurLevel();
-  curLevelData = GetLevelData(chapter, level);
-  if (!curLevelData) {
+  std::optional<LevelData> found = GetLevelData(chapter, level);
+  if (!found) {
     Log::Info("关卡数据不存在 chapter :" + std::to_string(chapter) + "  level " + std::to_string(level));
     return;
   }
-  if (curLevelData->levelName == kTemplateLevel) {
-    if (auto* tip = UIManager::Instance()->GetPanel<MessageTipUI>(std::string(UConst::MessageTipUI_PrefabName)))
-      tip->ShowTip(Localization::Instance()->GetString("ComeSoon"), 2);
+  const platform::GameObject* tmpl = found->levelName == kTemplateLevel ? nullptr : LevelTemplate(found->levelName);
+  if (!tmpl) {
+    ShowComingSoon();
     return;
   }
+  ReleaseCurLevel();
+  curLevelData = found;
   if (LoadingPanel* loading = loadingPanel.Get()) loading->Show();
   Log::Info(" load level name " + curLevelData->levelName);
-  GameLevel* gameLevel = InstantiateLevel(curLevelData->levelName);
-  if (!gameLevel) {
-    // A broken level must not leave the player behind the loading cover.
-    curLevelData.reset();
-    if (LoadingPanel* loading = loadingPanel.Get()) loading->Hide();
-    return;
-  }
+  platform::GameObject* levelObject = platform::Runtime::Current().scene().Instantiate(*tmpl);
+  levelObject->SetLocalPosition({0, 0, 0});
+  levelObject->SetActive(true);
+  GameLevel* gameLevel = levelObject->GetComponent<GameLevel>();
   curGameLevel = platform::Ref<GameLevel>(gameLevel);
+  levelOver = false;
+  levelOutcome.reset();
   if (Target* target = curTarget.Get()) {
     target->gameObject()->SetActive(true);
     target->gameObject()->SetParent(gameLevel->targetRoot.Get(), false);
@@ -231,6 +225,8 @@ void GameCtrl::LoadLevel(int chapter, int level, LoadLevelCallBack cb) {
     unit->gameObject()->SetActive(true);
     unit->gameObject()->SetLocalScale(platform::Vec3::One());
     unit->gameObject()->SetPosition(gameLevel->GetStartPos());
+    // Whatever the last level left the unit in (half a pipe ride, a super state) ends here.
+    unit->ResetForLevel();
     unit->canControl = true;
     unit->m_AimSpeed = 0;
     unit->RemoveHandObject();
@@ -286,12 +282,32 @@ void GameCtrl::SetGameCamera() {
   if (follow) follow->SetEnabled(useFollow);
 }
 
+void GameCtrl::DecideOutcome(bool result) {
+  levelOutcome = result;
+  ChangeGameState(EGameState::Menu);
+}
+
+void GameCtrl::QuickRestart() {
+  if (!curGameLevel) return;
+  if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
+  for (BasePanelUI* panel : {static_cast<BasePanelUI*>(resultPanel.Get()), static_cast<BasePanelUI*>(pausePanel.Get()),
+                             static_cast<BasePanelUI*>(tipPanel.Get())})
+    if (panel && panel->IsShow()) panel->Hide();
+  ResetCurLevel();
+  // Straight back into play: the loading cover is for arriving in a level, not for a retry.
+  if (LoadingPanel* loading = loadingPanel.Get()) loading->HideAtOnce();
+}
+
 void GameCtrl::ChangeBoundingShapCollider(platform::Collider2D* c2d) {
   if (platform::FollowCamera* confiner = followConfiner.Get()) confiner->SetBoundingShape(c2d);
 }
 
-// A skip from the tip screen counts as a win; nothing here tells them apart.
+// A skip from the tip screen counts as a win; nothing here tells them apart. A level on screen
+// ends once: whatever comes after its first GameOver (a skip, a late outcome) changes nothing.
 void GameCtrl::GameOver(bool result, [[maybe_unused]] bool isSkip) {
+  if (curGameLevel && levelOver) return;
+  levelOver = true;
+  levelOutcome = result;
   gameResult = result;
   if (result) UpdateChapterMaxLevelId(curChapterId, curLevelId + 1);
   if (ResultPanel* p = resultPanel.Get()) p->Show(result);

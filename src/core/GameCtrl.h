@@ -61,6 +61,8 @@ public:
   platform::Ref<GameLevel> curGameLevel;           ///< root of the loaded level
   std::optional<LevelData> curLevelData;           ///< entry found by the last LoadLevel
   bool gameResult = false;                         ///< result of the last GameOver
+  bool levelOver = false;                          ///< the loaded level's GameOver has run
+  std::optional<bool> levelOutcome;                ///< the loaded level's result, once decided
 
   void Start() override { Init(); }
 
@@ -86,11 +88,20 @@ public:
   void ReleaseCurLevel();
   void ResetCurLevel();
   void GameOver(bool result, bool isSkip);
+  /// A goal reached or an outcome event: input stops (state Menu) and the result is fixed.
+  void DecideOutcome(bool result);
+  /// True once the loaded level is won, lost or skipped: nothing can change that any more.
+  bool LevelDecided() const { return curGameLevel && levelOutcome.has_value(); }
+  /// The current level again at once, from play, pause, the result screen or an outcome's
+  /// delay; an outcome still waiting for its GameOver gets it first, as a game over it is.
+  void QuickRestart();
   void SetGameCamera();
   void ChangeBoundingShapCollider(platform::Collider2D* c2d);
 
 private:
   std::vector<LevelData>* ChapterList(int chapter);
-  /// Instantiates "Level/" + name with a GameLevel at its root; null (and an error log) otherwise.
-  GameLevel* InstantiateLevel(const std::string& levelName);
+  /// The resource "Level/" + name with a GameLevel at its root; null (and an error) otherwise.
+  const platform::GameObject* LevelTemplate(const std::string& levelName);
+  /// The "coming soon" notice of a level that cannot be played yet.
+  void ShowComingSoon();
 };

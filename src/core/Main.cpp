@@ -43,6 +43,8 @@ EChannelType ChannelFromAndroidName(const std::string& name) {
 
 void Main::Awake() {
   ReadBuildConfig();
+  // A debug build logs from its first line on, not only from its start.
+  if (isDebug) Log::SetEnabled(true);
   platform::Runtime::Current().SetTargetFrameRate(m_targetFrameRate);
   startShowVersion = showVersion;
   GetChannel();
@@ -55,7 +57,7 @@ void Main::ReadBuildConfig() {
     BuildConfig config;
     auto read = platform::Runtime::Current().resources().LoadRecord(buildConfig.path, config);
     if (!read.ok()) {
-      Log::Error(read.error);
+      Log::UserError(read.error);
     } else {
       identifier = config.identifier;
       showVersion = config.showVersion;

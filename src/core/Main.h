@@ -43,6 +43,8 @@ public:
   std::optional<TovuGameData> GetRandomTovuGameData() const;
   void OpenCurGameOnMarket(bool isKB);
   void OpenGameOnMarket(const std::optional<TovuGameData>& data, bool isKB);
+  /// A Chinese store build: every channel but AppleStore and GooglePlay.
+  bool IsStoreChannel() const { return channelType != EChannelType::AppleStore && channelType != EChannelType::GooglePlay; }
   void AndroidNativeShare(std::string shareText);
   void SetCurGameType(EGameType type) { gameType = type; }
   void SetEnterGameNumber();

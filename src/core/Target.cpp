@@ -16,8 +16,9 @@ const platform::TypeInfo& Target::StaticType() {
 }
 
 void Target::TriggerWin() {
-  if (isOver) return;
-  GameCtrl::Instance()->ChangeGameState(EGameState::Menu);
+  // A level already lost stays lost.
+  if (isOver || GameCtrl::Instance()->LevelDecided()) return;
+  GameCtrl::Instance()->DecideOutcome(true);
   isOver = true;
   PlayEffect();
   SoundManager::Instance()->PlayAudio("Success1", false, 1);

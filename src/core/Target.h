@@ -9,7 +9,11 @@ public:
   platform::Ref<platform::ParticleSystem> ps; ///< celebration played when reached
   bool isOver = false;                        ///< fired in this level
 
-  void ResetTarget() { isOver = false; }
+  /// Ready for a new level; a win still waiting for its second belonged to the old one.
+  void ResetTarget() {
+    isOver = false;
+    CancelInvoke();
+  }
   /// Stops input at once, celebrates, and ends the level as won a second later.
   void TriggerWin();
   void PlayEffect();

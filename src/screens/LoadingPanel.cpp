@@ -39,6 +39,12 @@ void LoadingPanel::Hide() {
   tween->onFinished.AddListener(this, &LoadingPanel::FinishHide);
 }
 
+void LoadingPanel::HideAtOnce() {
+  CancelInvoke();
+  if (auto* tween = tweenAlpha.Get()) tween->onFinished.RemoveAllListeners();
+  BasePanelUI::Hide();
+}
+
 void LoadingPanel::FinishHide() {
   BasePanelUI::Hide();
   if (auto* tween = tweenAlpha.Get()) tween->onFinished.RemoveAllListeners();

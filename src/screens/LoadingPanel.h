@@ -23,6 +23,8 @@ public:
   void Hide() override;
   /// Hide() half a second from now.
   void CallHide();
+  /// Gone now, without the delay or the fade.
+  void HideAtOnce();
   void SetDefaultColor();
 
 private:

@@ -1,17 +1,26 @@
 #include "screens/ScreensTypes.h"
 
 #include "platform/reflect/TypeRegistry.h"
+#include "screens/AdsPanel.h"
 #include "screens/ChapterItem.h"
 #include "screens/ChapterPanel.h"
+#include "screens/CurueItem.h"
+#include "screens/CuruePanel.h"
+#include "screens/JoinQQ.h"
 #include "screens/LevelItem.h"
 #include "screens/LevelPanel.h"
 #include "screens/LoadingPanel.h"
+#include "screens/MoreGamesRow.h"
 #include "screens/PausePanel.h"
+#include "screens/PlayKeys.h"
 #include "screens/PlayPanel.h"
+#include "screens/RateUsPanel.h"
 #include "screens/ResultPanel.h"
 #include "screens/StartPanel.h"
 #include "screens/StoryPanel.h"
+#include "screens/Test.h"
 #include "screens/TipPanel.h"
+#include "screens/TovuGameItem.h"
 
 void ScreensTypes::Register(platform::TypeRegistry& types) {
   types.Add<StartPanel>();
@@ -25,4 +34,13 @@ void ScreensTypes::Register(platform::TypeRegistry& types) {
   types.Add<PausePanel>();
   types.Add<ResultPanel>();
   types.Add<TipPanel>();
+  types.Add<AdsPanel>();
+  types.Add<TovuGameItem>();
+  types.Add<MoreGamesRow>();
+  types.Add<RateUsPanel>();
+  types.Add<JoinQQ>();
+  types.Add<CuruePanel>();
+  types.Add<CurueItem>();
+  types.Add<Test>();
+  types.Add<PlayKeys>();
 }

@@ -6,10 +6,13 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/settings/Settings.h"
+#include "screens/AdsPanel.h"
 #include "screens/ChapterPanel.h"
 #include "screens/ClickSound.h"
+#include "screens/RateUsPanel.h"
 #include "screens/StoryPanel.h"
 #include "ui/Localization.h"
+#include "ui/UIManager.h"
 
 const platform::TypeInfo& StartPanel::StaticType() {
   static const platform::TypeInfo info = platform::TypeBuilder<StartPanel>("StartPanel", &BasePanelUI::StaticType())
@@ -19,6 +22,8 @@ const platform::TypeInfo& StartPanel::StaticType() {
       .Field<&StartPanel::playButtonText>("playButtonText")
       .Field<&StartPanel::adoutButton>("adoutButton")
       .Field<&StartPanel::settingButton>("settingButton")
+      .Field<&StartPanel::moreButton>("moreButton")
+      .Field<&StartPanel::rateButton>("rateButton")
       .Build();
   return info;
 }
@@ -34,6 +39,8 @@ void StartPanel::BtnEvent() {
   if (auto* b = adoutButton.Get()) b->onClick.AddListener(this, &StartPanel::OnAboutClick);
   if (auto* b = settingButton.Get()) b->onClick.AddListener(this, &StartPanel::OnSettingClick);
   if (auto* b = playButton.Get()) b->onClick.AddListener(this, &StartPanel::OnPlayClick);
+  if (auto* b = moreButton.Get()) b->onClick.AddListener(this, &StartPanel::OnMoreClick);
+  if (auto* b = rateButton.Get()) b->onClick.AddListener(this, &StartPanel::OnRateClick);
 }
 
 void StartPanel::Show() {
@@ -62,4 +69,17 @@ void StartPanel::OnPlayClick() {
     chapters->Show();
   }
   Hide();
+}
+
+void StartPanel::OnMoreClick() {
+  ClickSound::Play();
+  AdsPanel* ads = UIManager::Instance()->GetPanel<AdsPanel>("AdsPanel");
+  if (!ads) return;
+  ads->Start(); // a panel made just now takes its entries on its first frame; the player is here now
+  ads->ShowAds();
+}
+
+void StartPanel::OnRateClick() {
+  ClickSound::Play();
+  if (RateUsPanel* rate = UIManager::Instance()->GetPanel<RateUsPanel>("RateUsPanel")) rate->Show();
 }

@@ -15,6 +15,8 @@ public:
   platform::Ref<platform::Text> playButtonText;   ///< caption of playButton
   platform::Ref<platform::Button> adoutButton;    ///< About
   platform::Ref<platform::Button> settingButton;  ///< Settings
+  platform::Ref<platform::Button> moreButton;     ///< the promotion carousel
+  platform::Ref<platform::Button> rateButton;     ///< the rating panel
 
   void Init() override;
   void BtnEvent() override;
@@ -24,4 +26,6 @@ private:
   void OnAboutClick();
   void OnSettingClick();
   void OnPlayClick();
+  void OnMoreClick();
+  void OnRateClick();
 };

@@ -37,7 +37,8 @@ void TipPanel::Show() {
   tipStr = level ? Localization::Instance()->GetString(level->levelName + "_Tip") : "";
   if (auto* b = adsButton.Get()) b->gameObject()->SetActive(!isGetTip);
   if (lockObj) lockObj->SetActive(!isGetTip);
-  if (auto* b = skipButton.Get()) b->gameObject()->SetActive(isGetTip);
+  // A level already won or lost keeps its result: the hint still shows, the skip does not.
+  if (auto* b = skipButton.Get()) b->gameObject()->SetActive(isGetTip && !GameCtrl::Instance()->LevelDecided());
   if (auto* t = tipText.Get()) t->SetText(isGetTip ? tipStr : "");
   BasePanelUI::Show();
 }
@@ -50,12 +51,13 @@ void TipPanel::OnAdsClick() {
     TipPanel* panel = self.Get();
     if (!panel) return;
     panel->isGetTip = true;
-    panel->Show();
+    // A reward that comes after the level has ended unlocks the hint without covering the result.
+    if (!GameCtrl::Instance()->LevelDecided()) panel->Show();
   });
 }
 
 void TipPanel::OnSkipClick() {
   ClickSound::Play();
-  GameCtrl::Instance()->GameOver(true, true);
+  if (!GameCtrl::Instance()->LevelDecided()) GameCtrl::Instance()->GameOver(true, true);
   Hide();
 }

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameCtrl.h"
+#include "core/GameLevel.h"
 #include "platform/log/Log.h"
 #include "platform/object/Scene.h"
 #include "platform/reflect/TypeInfo.h"
@@ -24,8 +25,8 @@ const platform::TypeInfo& EventResult::StaticType() {
 void EventResult::Result(bool result) {
   GameCtrl* game = GameCtrl::Instance();
   // The first outcome of a level is the only one.
-  if (game->GameState() != EGameState::Game) return;
-  game->ChangeGameState(EGameState::Menu);
+  if (game->GameState() != EGameState::Game || game->LevelDecided()) return;
+  game->DecideOutcome(result);
   if (result) {
     Invoke("Win", winDelay);
     SoundManager::Instance()->PlayAudio("Success1", false, 1);
@@ -57,8 +58,11 @@ void EventResult::PlayLoseSound() {
 void EventResult::LoseEffect() {
   platform::GameObject* player = PlayerUnit::Object("EventResult.LoseEffect");
   if (!player) return;
-  if (const platform::GameObject* effect = GameCtrl::Instance()->loseEffect.Get()) {
-    platform::GameObject* spawned = platform::Runtime::Current().scene().Instantiate(*effect);
+  GameCtrl* game = GameCtrl::Instance();
+  if (const platform::GameObject* effect = game->loseEffect.Get()) {
+    // Inside the level, so a restart during the effect takes it away with the level.
+    platform::GameObject* level = game->curGameLevel ? game->curGameLevel->gameObject() : nullptr;
+    platform::GameObject* spawned = platform::Runtime::Current().scene().Instantiate(*effect, level);
     spawned->SetLocalScale(platform::Vec3::One());
     spawned->SetPosition(player->position());
     spawned->SetActive(true);

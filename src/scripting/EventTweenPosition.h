@@ -42,6 +42,11 @@ public:
   platform::Tween GetTweener1();
   platform::Tween GetTweener2();
 
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
+
 private:
   platform::Tween MakeMove(platform::Vec3 to, float duration, platform::Ease ease, void (EventTweenPosition::*done)());
+
+  bool designerKey_ = false; ///< debug builds only: P replays the move
 };

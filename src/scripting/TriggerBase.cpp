@@ -1,5 +1,6 @@
 #include "scripting/TriggerBase.h"
 
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& TriggerBase::StaticType() {
@@ -16,8 +17,17 @@ const platform::TypeInfo& TriggerBase::StaticType() {
           .Op<&TriggerBase::TriggerEventFinal>("TriggerEventFinal")
           .Op<&TriggerBase::ResetTrigger>("ResetTrigger")
           .Op<&TriggerBase::ClearAllEvent>("ClearAllEvent")
+          .Check<&TriggerBase::CheckConfig>()
           .Build();
   return info;
+}
+
+void TriggerBase::CheckConfig(platform::ConfigCheck& check) const {
+  check.NotNegative("delay", delay);
+  if (triggerMaxCount < 1) check.Fail("triggerMaxCount", "must be at least 1");
+  check.NotNegative("triggerCount", static_cast<float>(triggerCount));
+  if (triggerCount >= triggerMaxCount)
+    check.Fail("triggerCount", "is preset to triggerMaxCount (" + std::to_string(triggerMaxCount) + "): the trigger can never fire");
 }
 
 TriggerBase::~TriggerBase() = default;

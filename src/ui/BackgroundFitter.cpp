@@ -15,19 +15,23 @@ const platform::TypeInfo& BackgroundFitter::StaticType() {
 void BackgroundFitter::Awake() { m_painting = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>()); }
 
 void BackgroundFitter::Start() {
+  Resolve();
+  SetImageSize("");
+}
+
+void BackgroundFitter::Resolve() {
   if (!m_painting) m_painting = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
   if (!m_painting) return;
-  m_uiCanvasRect = platform::Ref<platform::RectTransform>(UIManager::Instance()->GetRectTransform());
+  if (!m_uiCanvasRect) m_uiCanvasRect = platform::Ref<platform::RectTransform>(UIManager::Instance()->GetRectTransform());
   if (!m_uiCanvasRect) {
     platform::GameObject* root = platform::Runtime::Current().scene().Find("UIRootCanvas");
     m_uiCanvasRect = platform::Ref<platform::RectTransform>(root ? root->GetComponent<platform::RectTransform>() : nullptr);
   }
-  if (!m_uiCanvasRect) return;
-  m_image = platform::Ref<platform::Image>(m_painting->GetComponent<platform::Image>());
-  SetImageSize("");
+  if (!m_image) m_image = platform::Ref<platform::Image>(m_painting->GetComponent<platform::Image>());
 }
 
 void BackgroundFitter::SetImageSize(std::string _sprite) {
+  Resolve(); // a picture may be handed over before the first frame
   platform::Image* image = m_image.Get();
   platform::RectTransform* canvas = m_uiCanvasRect.Get();
   if (!image || !canvas) return;

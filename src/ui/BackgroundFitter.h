@@ -19,4 +19,8 @@ public:
   void Start() override;
   /// Optionally swaps the picture ("" keeps it), then refits.
   void SetImageSize(std::string _sprite);
+
+private:
+  /// Finds the element, its image and the screen area, where not yet known.
+  void Resolve();
 };

@@ -26,6 +26,9 @@ const platform::TypeInfo& BaseMovement::StaticType() {
       .Field<&BaseMovement::m_Moving>("m_Moving")
       .Field<&BaseMovement::m_OnSuccess>("m_OnSuccess")
       .Field<&BaseMovement::m_OnFailed>("m_OnFailed")
+      .State<&BaseMovement::canControl>("canControl")
+      .State<&BaseMovement::m_AimSpeed>("m_AimSpeed")
+      .State<&BaseMovement::m_IsGrounded>("m_IsGrounded")
       .Op<&BaseMovement::Move>("Move")
       .Op<static_cast<void (BaseMovement::*)()>(&BaseMovement::Jump)>("Jump")
       .Op<&BaseMovement::SwitchGravityScale>("SwitchGravityScale")
@@ -56,8 +59,9 @@ float BaseMovement::SpeedY() {
   return rig ? rig->velocity().y : 0;
 }
 
+// A held clock (the tip screen, an ad over the game) stops the unit the way a pause does.
 bool BaseMovement::InGame() const {
-  return GameCtrl::Instance()->GameState() == EGameState::Game;
+  return GameCtrl::Instance()->GameState() == EGameState::Game && !platform::Time::clockHeld();
 }
 
 void BaseMovement::Start() { PlaceProbes(); }

@@ -40,7 +40,7 @@ void Pipe::Slide(float dy, void (Pipe::*next)()) {
   }
   platform::GameObject* o = unit->gameObject();
   platform::Ref<Pipe> self(this);
-  platform::Tweens::LocalMoveYTo(o, o->localPosition().y + dy, PipeTransfer::kStageSeconds).OnComplete([self, next] {
+  slide_ = platform::Tweens::LocalMoveYTo(o, o->localPosition().y + dy, PipeTransfer::kStageSeconds).OnComplete([self, next] {
     if (Pipe* p = self.Get()) (p->*next)();
   });
 }

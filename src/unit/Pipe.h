@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/tween/Tween.h"
 #include "unit/PipeType.h"
 
 /// Carries the player through a short animated transfer to its exit when level script asks.
@@ -20,8 +21,12 @@ public:
   void TopTopUp();
   void TopBottomUp();
   void TransferFinish();
+  /// A ride cut short by the level going away stops moving the unit (it outlives the level).
+  void OnDestroy() override { slide_.Kill(); }
 
 private:
   /// Tweens the unit's local y by `dy` over 1 s, then calls `next` on this pipe if it still exists.
   void Slide(float dy, void (Pipe::*next)());
+
+  platform::Tween slide_;
 };

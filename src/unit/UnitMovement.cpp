@@ -21,6 +21,7 @@ const platform::TypeInfo& UnitMovement::StaticType() {
       .Field<&UnitMovement::m_Jump1>("m_Jump1")
       .Field<&UnitMovement::m_Jump2>("m_Jump2")
       .Field<&UnitMovement::m_Jump3>("m_Jump3")
+      .State<&UnitMovement::superState>("superState")
       .Op<&UnitMovement::SetSuperState>("SetSuperState")
       .Op<&UnitMovement::ResetSuperState>("ResetSuperState")
       .Op<&UnitMovement::ShowDivingGlass>("ShowDivingGlass")
@@ -99,4 +100,16 @@ void UnitMovement::RemoveHandObject() {
   if (!held) return;
   platform::Runtime::Current().scene().Destroy(held);
   handGameObject.Reset();
+}
+
+void UnitMovement::ResetForLevel() {
+  if (platform::Rigidbody2D* rig = Rig()) {
+    rig->SetBodyType(platform::RigidbodyType2D::Dynamic);
+    rig->SetVelocity({0, 0});
+  }
+  if (platform::BoxCollider2D* box = C2D()) box->SetEnabled(true);
+  SwitchGravityScale(false);
+  ResetSuperState();
+  ShowDivingGlass(false);
+  ShowLight2d(false);
 }

@@ -42,6 +42,9 @@ public:
   void AddHandObject(platform::GameObject* handObj);
   /// Destroys the held object, if any.
   void RemoveHandObject();
+  /// Back to how every level starts: body dynamic and colliding, at rest, and no super state,
+  /// diving glass or light left over from the last level.
+  void ResetForLevel();
 
 private:
   /// The desktop build steers with the keyboard; devices use the play screen's buttons.

@@ -63,6 +63,11 @@ TEST_F(AdsReplayTest, AWatchedVideoShowsTheHintAndTheSkipWinsTheLevel) {
   Play("tip_video_reward.json");
 }
 
+TEST_F(AdsReplayTest, TheLevelStandsStillBehindTheTipScreenAndItsVideo) {
+  StartLevel("Level_C1_Run");
+  Play("run_tip_video_clock.json");
+}
+
 TEST_F(AdsReplayTest, AVideoClosedEarlyGrantsNothing) {
   StartLevel("Level_C1_Guide1");
   Play("tip_video_closed_early.json");

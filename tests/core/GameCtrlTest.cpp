@@ -22,7 +22,7 @@ protected:
     auto data = dir_ / "data";
     std::filesystem::create_directories(data / "Config");
     std::filesystem::create_directories(data / "Level");
-    for (const char* config : {"Config/Layers.json", "Config/SortingLayers.json"})
+    for (const char* config : {"Config/Layers.json", "Config/SortingLayers.json", "Config/LevelCatalogue.json"})
       std::filesystem::copy_file(std::filesystem::path(TRICKFALL_DATA_DIR) / config, data / config,
                                  std::filesystem::copy_options::overwrite_existing);
     for (const char* name : {"Level_C1_Guide1", "Level_C1_Guide2"})
@@ -73,6 +73,26 @@ TEST_F(Controller, FirstLaunchOpensOnlyChapterOne) {
   EXPECT_EQ(rt->settings().HasKey("IsChapterOpen1"), false) << "reads never write";
 }
 
+TEST_F(Controller, ABrokenCatalogueIsNamedAndLeavesNoLevels) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"chapters": [["A"], ["B"]]})", "Config/LevelCatalogue.json: /chapters: expected 5 chapters, got 2"},
+      {R"({"chapters": [["A"], [], [], [""], []]})", "Config/LevelCatalogue.json: /chapters/3/0: empty level name"},
+      {R"({"chapters": [["A"], [], [], [3], []]})", "Config/LevelCatalogue.json: /chapters/3/0: expected a string, got an integer"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "data/Config/LevelCatalogue.json") << c.text;
+    platform::Log::StartCapture();
+    ctrl->InitLevelBaseData();
+    EXPECT_TRUE(platform::Log::WasWritten(c.error)) << c.text;
+    platform::Log::StopCapture();
+    for (int chapter = 1; chapter <= 5; ++chapter) EXPECT_TRUE(ctrl->GetChapterLevelBDList(chapter)->empty());
+  }
+}
+
 TEST_F(Controller, WinningTheLastLevelOpensTheNextChapterForGood) {
   ctrl->curChapterId = 1;
   ctrl->curLevelId = 30;
@@ -112,7 +132,7 @@ TEST_F(Controller, StateChangeIsPushedBeforeItIsStoredAndOnlyWhenItChanges) {
   EXPECT_EQ(probe.seen[0].second, EGameState::Game);
 }
 
-TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenLevelChangesNothing) {
+TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenOrMissingLevelKeepsTheOneOnScreen) {
   ctrl->LoadLevel(1, 1, [] {});
   ctrl->LoadLevel(1, 2, [] {});
   Frames(1);
@@ -120,18 +140,23 @@ TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenLevelChangesNothing) {
   EXPECT_EQ(ctrl->curLevelId, 2);
   EXPECT_EQ(ctrl->GameState(), EGameState::Game);
 
+  // A broken level (no GameLevel) and a missing one answer before the level on screen goes:
+  // it stays, and so do the state and the ids, even with the log off.
   ctrl->ChangeGameState(EGameState::Menu);
+  platform::Log::SetEnabled(false);
   platform::Log::StartCapture();
-  ctrl->LoadLevel(1, 3, [] {});
-  Frames(1);
-  EXPECT_EQ(LevelInstances(), 0);
-  EXPECT_EQ(ctrl->GameState(), EGameState::Menu);
-  EXPECT_EQ(ctrl->curLevelId, 2);
+  for (int broken : {3, 4}) {
+    ctrl->LoadLevel(1, broken, [] {});
+    Frames(1);
+    EXPECT_EQ(LevelInstances(), 1) << broken;
+    EXPECT_TRUE(ctrl->curGameLevel) << broken;
+    EXPECT_EQ(ctrl->curLevelData->levelName, "Level_C1_Guide2") << broken;
+    EXPECT_EQ(ctrl->GameState(), EGameState::Menu) << broken;
+    EXPECT_EQ(ctrl->curLevelId, 2) << broken;
+  }
   EXPECT_TRUE(platform::Log::WasWritten("level Level_C1_PushBox has no GameLevel at its root"));
-  ctrl->LoadLevel(1, 4, [] {});
-  Frames(1);
-  EXPECT_EQ(LevelInstances(), 0);
   platform::Log::StopCapture();
+  platform::Log::SetEnabled(true);
 }
 
 TEST_F(Controller, InterstitialCountdown) {

@@ -145,6 +145,33 @@ TEST_F(Replay, BadScriptsAreRejectedBeforeAnyFrame) {
   EXPECT_EQ(rt->frameCount(), 0);
 }
 
+TEST_F(Replay, ScriptsThatAreNotExactlyTheFormatFailWithWhereAndWhy) {
+  struct Case {
+    const char* script;
+    const char* reason; ///< part of the failure
+  };
+  const Case cases[] = {
+      {R"({"Steps": [{"frame": 1, "keyDown": "Space"}], "end": 5})", R"(unknown key "Steps")"},
+      {R"({"steps": [{"frame": 1, "keyDown": "Space", "hold": 3}], "end": 5})", R"(unknown key "hold" for keyDown)"},
+      {R"({"steps": [{"frame": 1, "keyDown": "Rigth"}], "end": 5})", R"(no key is named "Rigth")"},
+      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "value": [0, 0], "tolerance": "0.3"}], "end": 5})",
+       R"("tolerance" must be a number)"},
+      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "above": "x"}], "end": 5})", R"("above" must be a number)"},
+      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "valeu": [0, 0]}], "end": 5})", R"(unknown key "valeu")"},
+      {R"({"steps": [{"frame": 4294967297, "keyDown": "Space"}], "end": 5})", R"(needs a "frame" number)"},
+      {R"({"steps": [{"frame": 1, "expect": "setting", "key": "K", "value": 4294967296}], "end": 5})", "fits 32 bits"},
+      {"{\"steps\": [\n  {\"frame\": 1, \"keyDown\": \"Space\"},\n  {\"frame\": 2, \"keyUp\": \"Spcae\"}], \"end\": 5}", "step 1 (line 3, column 3)"},
+      {"{\"steps\": [\n  {\"frame\": 1,, }], \"end\": 5}", "line 2, column"},
+  };
+  for (const Case& c : cases) {
+    ReplayResult r = Play(c.script);
+    EXPECT_FALSE(r.ok) << c.script;
+    EXPECT_EQ(r.frame, 0) << c.script;
+    EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.script << " -> " << r.reason;
+  }
+  EXPECT_EQ(rt->frameCount(), 0);
+}
+
 } // namespace
 
 TEST(ReplayVariant, MovesInputKeepsOutcomesAndNeverInvertsAKeyPress) {

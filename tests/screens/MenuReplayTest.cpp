@@ -16,6 +16,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "screens/AdsPanel.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
 #include "screens/ResultPanel.h"
@@ -56,8 +57,8 @@ protected:
     ASSERT_TRUE(loaded.ok()) << loaded.error;
   }
 
-  void Play(const std::string& script) {
-    fs::path file = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "replays" / "menus" / script;
+  void Play(const std::string& script, const char* folder = "menus") {
+    fs::path file = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "replays" / folder / script;
     ASSERT_TRUE(fs::exists(file)) << file;
     platform::ReplayResult r = platform::ReplayRunner(*rt_).RunFile(file.string());
     EXPECT_TRUE(r.ok) << script << ": frame " << r.frame << ": " << r.reason;
@@ -116,6 +117,31 @@ TEST_F(MenuReplay, NextAfterTheLastLevelOfChapterOneIsComingSoon) {
   EXPECT_EQ(ctrl->curChapterId, 1);
 }
 
+TEST_F(MenuReplay, RInTheLoseDelayOfRunIsBackInControlWithinThreeFrames) {
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime);
+  ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Run"));
+  Play("run_retry.json", "play");
+}
+
+TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
+  {
+    platform::Settings seed(Store());
+    seed.SetInt("Chapter1MaxLevel", 10);
+    seed.SetInt("ShowStory", 1);
+  }
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok())
+      << "level 11 got built: pick the next level that is not";
+  ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Spring2"));
+  rt_->Run(30, platform::ReplayRunner::kFrameTime);
+  ctrl->GameOver(true, false);
+  Play("next_not_built.json", "play");
+  EXPECT_EQ(ctrl->curLevelId, 10);
+}
+
 TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
   StartGame();
   OutcomeCheck::Add();
@@ -158,6 +184,41 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
   }
   EXPECT_GT(played, 0);
   EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), played + 1);
+}
+
+TEST_F(MenuReplay, PromotionCarouselPagesOpensItsEntryAndClosesAndTheRowOpensATitle) {
+  StartGame();
+  rt_->Frame(platform::ReplayRunner::kFrameTime); // the controller starts
+  platform::ReplayRunner runner(*rt_);
+  auto run = [&](const std::string& script) {
+    platform::ReplayResult r = runner.RunText(script, "promotion");
+    EXPECT_TRUE(r.ok) << r.frame << ": " << r.reason;
+  };
+  run(R"({"steps": [{"frame": 2, "tap": "UIRootCanvas/StartPanel/Root/Extras/MoreButton"},
+                    {"frame": 4, "expect": "active", "path": "UIRootCanvas/AdsPanel/Root"}], "end": 4})");
+  AdsPanel* ads = rt_->scene().FindObjectOfType<AdsPanel>();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_EQ(ads->data.size(), 2u);
+  const int first = ads->curIndex;
+  run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/AdsPanel/Root/RightButton"}], "end": 3})");
+  const int paged = ads->curIndex;
+  EXPECT_EQ(paged, (first + 1) % 2);
+  const bool group = ads->data[static_cast<size_t>(paged)].tipType == ETipType::QUN;
+  EXPECT_EQ(ads->freeButtonText->text, group ? "Join us" : "Play free");
+  const std::string url = ads->data[static_cast<size_t>(paged)].url;
+  run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/AdsPanel/Root/FreePlayButton"},
+                    {"frame": 3, "expect": "opened", "url": ")" + url + R"("}], "end": 3})");
+  EXPECT_EQ(rt_->scene().FindObjectOfType<AdsPanel>(), nullptr) << "the carousel closes once used";
+  // The start screen's row: the first other title of the catalogue, on its page for this build's store.
+  run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/StartPanel/Root/MoreGames/TovuGameItem"},
+                    {"frame": 3, "expect": "opened", "url": "https://taptap.tovu.example/app/puzzlepaws"},
+                    {"frame": 4, "tap": "UIRootCanvas/StartPanel/Root/Extras/GroupButton"},
+                    {"frame": 6, "expect": "opened", "url": "https://qun.tovu.example/join/trickfall-players"},
+                    {"frame": 7, "tap": "UIRootCanvas/StartPanel/Root/Extras/RateButton"},
+                    {"frame": 10, "expect": "active", "path": "UIRootCanvas/RateUsPanel/Root"},
+                    {"frame": 10, "expect": "opened", "url": "https://hykb.tovu.example/trickfall"},
+                    {"frame": 11, "tap": "UIRootCanvas/RateUsPanel/Root/Card/CloseButton"},
+                    {"frame": 13, "expect": "inactive", "path": "UIRootCanvas/RateUsPanel/Root"}], "end": 13})");
 }
 
 } // namespace

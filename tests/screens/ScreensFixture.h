@@ -11,6 +11,7 @@
 #include "core/CoreTypes.h"
 #include "core/GameCamera.h"
 #include "core/GameCtrl.h"
+#include "core/LevelCatalogue.h"
 #include "core/Main.h"
 #include "core/Target.h"
 #include "platform/RuntimeFixture.h"
@@ -50,15 +51,12 @@ protected:
     // A copy, not links: resources that resolve outside the data folder are refused.
     for (const char* folder : {"Art", "Config", "Localization", "Prefabs", "Sound", "UI"})
       fs::copy(fs::path(TRICKFALL_DATA_DIR) / folder, data / folder, fs::copy_options::recursive);
-    for (const char* name : kChapter1)
-      std::ofstream(data / "Level" / (std::string(name) + ".json"))
-          << R"({"name": ")" << name << R"(", "components": [{"type": "GameLevel", "posStart": "Start", "targetRoot": "Goal"}],)"
-          << R"( "children": [{"name": "Start", "position": [-5, 0]}, {"name": "Goal", "position": [5, 0]}]})";
     o.dataDir = data.string();
   }
 
   void SetUp() override {
     RuntimeFixture::SetUp();
+    WriteStandInLevels();
     CoreTypes::Register(rt->types());
     AudioTypes::Register(rt->types());
     UiTypes::Register(rt->types());
@@ -71,6 +69,17 @@ protected:
   void TearDown() override {
     platform::Log::StopCapture();
     RuntimeFixture::TearDown();
+  }
+
+  /// A stand-in for each level of the catalogue the game reads.
+  void WriteStandInLevels() {
+    auto catalogue = LevelCatalogue::Load();
+    ASSERT_TRUE(catalogue.ok()) << catalogue.error;
+    for (const auto& chapter : catalogue.value.chapters)
+      for (const std::string& name : chapter)
+        std::ofstream(dir_ / "data" / "Level" / (name + ".json"))
+            << R"({"name": ")" << name << R"(", "components": [{"type": "GameLevel", "posStart": "Start", "targetRoot": "Goal"}],)"
+            << R"( "children": [{"name": "Start", "position": [-5, 0]}, {"name": "Goal", "position": [5, 0]}]})";
   }
 
   void BuildMainScene() {
@@ -136,14 +145,6 @@ protected:
   static bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-
-  static constexpr const char* kChapter1[] = {
-      "Level_C1_Guide1", "Level_C1_Guide2", "Level_C1_PushBox", "Level_C1_River", "Level_C1_TrapCloud",
-      "Level_C1_TrapCloud2", "Level_C1_AlphaKey", "Level_C1_Run", "Level_C1_Spring1", "Level_C1_Spring2",
-      "Level_C1_TwoButton", "Level_C1_SpringTrap", "Level_C1_Bomb", "Level_C1_AlphaPath", "Level_C1_Saw1",
-      "Level_C1_TextPath", "Level_C1_Choice", "Level_C1_ClickPath", "Level_C1_TipArrow", "Level_C1_Trap",
-      "Level_C1_HideTrap", "Level_C1_Bomb2", "Level_C1_CloudTrap", "Level_C1_Pipe1", "Level_C1_CloudTrap2",
-      "Level_C1_Spring3", "Level_C1_River2", "Level_C1_CloudTrap3", "Level_C1_RotatePath", "Level_C1_PushPlatformer"};
 
   platform::GameObject* canvas = nullptr;
   SoundManager* sound = nullptr;

@@ -22,7 +22,7 @@
 
 // The sandbox level (tests/unit/data/Sandbox.json) holds every trap and mechanic template in
 // walled sections; each script under tests/unit/data/sandbox/ names its section at the top
-// ("section": "Pipes/StartUp" places the player's feet there) and sets off one template.
+// (a first line "// section: Pipes/StartUp" places the player's feet there) and sets off one template.
 
 namespace {
 
@@ -67,18 +67,13 @@ platform::GameObject* Find(std::string_view path) {
   return nullptr;
 }
 
-/// Where a script puts the player: its "section" entry, a path under the sandbox's root.
+/// Where a script puts the player: its "// section: " line, a path under the sandbox's root.
 std::string SectionOf(const fs::path& script) {
   std::ifstream in(script);
   std::string line;
-  const std::string key = "\"section\":";
-  while (std::getline(in, line)) {
-    size_t at = line.find(key);
-    if (at == std::string::npos) continue;
-    size_t open = line.find('"', at + key.size());
-    size_t close = line.find('"', open + 1);
-    if (open != std::string::npos && close != std::string::npos) return line.substr(open + 1, close - open - 1);
-  }
+  const std::string key = "// section: ";
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return line.substr(key.size());
   return "";
 }
 

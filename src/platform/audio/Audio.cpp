@@ -41,7 +41,7 @@ void Audio::CloseVoice(AudioSource& source, int voice) {
 void Audio::Render() {
   for (const Ref<AudioSource>& s : sources_)
     if (AudioSource* source = s.Get()) source->ApplyGain();
-  backend_->Update(runtime_.deltaTime());
+  backend_->Update(runtime_.unscaledDeltaTime()); // sound plays on while the clock is held
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Layers.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/ObjectCopier.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -64,7 +65,7 @@ public:
     root_ = root.get();
     for (auto& fixup : fixups_)
       if (!fixup()) break;
-    if (!error_.empty()) return Finish();
+    if (!error_.empty() || !CheckConfigs(*root)) return Finish();
     return {std::move(root), {}};
   }
 
@@ -189,6 +190,22 @@ private:
       if (!field) return Report(at, "\"" + typeName + "\" has no field \"" + key + "\"");
       if (!ReadValue(*field->type, field->address(c), it.value(), at)) return false;
     }
+    return true;
+  }
+
+  /// Each type's own check of its values, once references point into the finished tree.
+  bool CheckConfigs(const GameObject& obj) {
+    for (int i = 0; i < obj.componentCount(); ++i) {
+      const Component& c = *obj.GetComponentAt(i);
+      ConfigCheck check;
+      c.Type().CheckConfig(c, check);
+      if (check.problem().empty()) continue;
+      std::string path = obj.PathFrom(root_);
+      error_ = file_ + ": " + (path.empty() ? "." : path) + ":" + c.Type().name + ": " + check.problem();
+      return false;
+    }
+    for (int i = 0; i < obj.childCount(); ++i)
+      if (!CheckConfigs(*obj.GetChild(i))) return false;
     return true;
   }
 

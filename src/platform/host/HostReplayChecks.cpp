@@ -40,11 +40,19 @@ std::string PromotionShowing(const ReplayArgs& args) {
     return "the countdown shows " + std::to_string(top->secondsLeft()) + " s";
   return "";
 }
+std::string LinkOpened(const ReplayArgs& args) {
+  auto url = args.find("url");
+  if (url == args.end()) return "opened needs \"url\"";
+  for (const std::string& opened : HostBridge::Get().openedUrls())
+    if (opened == url->second) return "";
+  return "no link " + url->second + " was opened (" + std::to_string(HostBridge::Get().openedUrls().size()) + " opened)";
+}
 } // namespace
 
 void HostReplayChecks::Add() {
   ReplayRunner::AddCheckKind("adsSettled", AdsSettled);
   ReplayRunner::AddCheckKind("promotion", PromotionShowing);
+  ReplayRunner::AddCheckKind("opened", LinkOpened);
 }
 
 } // namespace platform

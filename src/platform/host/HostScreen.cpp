@@ -47,12 +47,16 @@ void HostScreen::DeliverPointers() {
     if (!(*it)->finished()) (*it)->TakePointers(input->mutablePointers());
 }
 
-void HostScreen::StepTweens(float dt) {
+void HostScreen::StepTweens(float) {
   std::vector<std::shared_ptr<HostLayer>> showing = layers_;
   for (auto& layer : showing)
-    if (!layer->finished()) layer->Step(dt);
+    if (!layer->finished()) layer->Step(runtime_.unscaledDeltaTime());
   for (auto& layer : showing)
     if (layer->finished()) Drop(*layer);
+}
+
+bool HostScreen::HoldsClock() const {
+  return std::any_of(layers_.begin(), layers_.end(), [](const auto& l) { return !l->finished() && l->coversGame(); });
 }
 
 void HostScreen::Drop(HostLayer& layer) {

@@ -29,6 +29,7 @@ public:
   void PollInput() override;
   void DeliverPointers() override;
   void StepTweens(float dt) override;
+  bool HoldsClock() const override;
 
 private:
   void Attach();

@@ -11,7 +11,7 @@ namespace platform {
 
 /// A full-screen promotion of one of our titles: the screen dimmed, a card with the title's name
 /// and introduction, a "get it" button and a close button. As a rewarded video it runs a
-/// countdown of game time and completes only when the countdown has run out.
+/// countdown of the host's clock and completes only when the countdown has run out.
 class Promotion final : public HostLayer {
 public:
   /// What the promotion tells its ad, on the main thread.
@@ -33,6 +33,7 @@ public:
   void TakePointers(std::vector<Pointer>& pointers) override;
   void Step(float dt) override;
   bool finished() const override { return closed_; }
+  bool coversGame() const override { return true; }
 
   bool rewarded() const { return rewardSeconds_ > 0; }
   bool completed() const { return completed_; }

@@ -70,6 +70,8 @@ const std::vector<Pointer>& Input::pointers() {
   return in ? in->pointers_ : none;
 }
 
+bool Input::IsKeyName(KeyName key) { return SdlEventSource::IsKeyName(key); }
+
 void Input::InjectKey(KeyName key, bool down) {
   queued_.push_back({Event::Kind::Key, std::string(key), 0, {}, down});
 }

@@ -40,6 +40,8 @@ public:
   static bool GetKey(KeyName key);
   static bool GetKeyDown(KeyName key);
   static bool GetKeyUp(KeyName key);
+  /// A name the keyboard gives ("Left", "Space", "A", "LeftShift", "F9"…).
+  static bool IsKeyName(KeyName key);
   /// Mouse button 0 (left), 1 (right), 2 (middle); touches count as button 0.
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);

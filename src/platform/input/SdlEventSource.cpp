@@ -44,6 +44,15 @@ int ButtonIndex(Uint8 sdlButton) {
 
 } // namespace
 
+bool SdlEventSource::IsKeyName(std::string_view name) {
+  for (int code = SDL_SCANCODE_UNKNOWN + 1; code < SDL_NUM_SCANCODES; ++code) {
+    std::string known = SDL_GetScancodeName(static_cast<SDL_Scancode>(code));
+    std::erase(known, ' ');
+    if (!known.empty() && known == name) return true;
+  }
+  return false;
+}
+
 SdlEventSource::SdlEventSource() {
   // The window owner initialises SDL too; subsystem counts keep both alive.
   ready_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;

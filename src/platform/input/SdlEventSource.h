@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string_view>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ public:
 
   /// Hands every pending event to `input`.
   void Poll(Input& input);
+  /// True for a name a key press is reported by (SDL's key name without spaces).
+  static bool IsKeyName(std::string_view name);
 
 private:
   /// SDL's finger ids are large and reused; pointers get small ids from 1 up (0 is the mouse).

@@ -70,9 +70,9 @@ State& Instance() {
   return *state;
 }
 
-void Write(spdlog::level::level_enum level, std::string_view line) {
+void Write(spdlog::level::level_enum level, std::string_view line, bool always = false) {
   State& state = Instance();
-  if (!state.enabled.load(std::memory_order_relaxed)) return;
+  if (!always && !state.enabled.load(std::memory_order_relaxed)) return;
   // The string_view overload writes the text as is: braces in a line are not a format.
   state.logger->log(level, spdlog::string_view_t(line.data(), line.size()));
 }
@@ -82,6 +82,8 @@ void Write(spdlog::level::level_enum level, std::string_view line) {
 void Log::Info(std::string_view line) { Write(spdlog::level::info, line); }
 
 void Log::Error(std::string_view line) { Write(spdlog::level::err, line); }
+
+void Log::UserError(std::string_view line) { Write(spdlog::level::err, line, true); }
 
 void Log::SetEnabled(bool enabled) { Instance().enabled.store(enabled); }
 

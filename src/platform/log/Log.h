@@ -10,6 +10,9 @@ class Log {
 public:
   static void Info(std::string_view line);
   static void Error(std::string_view line);
+  /// An error the player must hear about (a broken settings file or level): written to standard
+  /// error even while the log is off.
+  static void UserError(std::string_view line);
   /// Switches the whole log (the game turns it on only in debug builds).
   static void SetEnabled(bool enabled);
   static bool enabled();

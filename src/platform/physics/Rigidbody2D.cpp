@@ -21,6 +21,7 @@ const TypeInfo& Rigidbody2D::StaticType() {
       .Field<&Rigidbody2D::linearDrag>("linearDrag")
       .Field<&Rigidbody2D::angularDrag>("angularDrag")
       .Field<&Rigidbody2D::constraints>("constraints")
+      .State<&Rigidbody2D::velocity>("velocity")
       .Op<&Rigidbody2D::SetIsKinematic>("SetIsKinematic")
       .Op<&Rigidbody2D::SetSimulated>("SetSimulated")
       .Op<&Rigidbody2D::SetGravityScale>("SetGravityScale")

@@ -94,11 +94,19 @@ std::string Field(Runtime& rt, const ReplayStep& s) {
   if (!type) return "unknown type \"" + typeName + "\"";
   Component* c = o->GetComponent(*type);
   if (!c) return "\"" + path + "\" has no " + typeName;
-  const FieldInfo* field = nullptr;
+  std::string text;
+  bool found = false;
   for (const FieldInfo* f : type->AllFields())
-    if (f->name == fieldName) field = f;
-  if (!field) return typeName + " has no field \"" + fieldName + "\"";
-  std::string text = ValueText::Format(*field->type, field->address(c));
+    if (f->name == fieldName) {
+      text = ValueText::Format(*f->type, f->address(c));
+      found = true;
+    }
+  for (const StateInfo* st : type->AllStates())
+    if (!found && st->name == fieldName) {
+      text = st->read(*c);
+      found = true;
+    }
+  if (!found) return typeName + " has no field or state \"" + fieldName + "\"";
   json have = json::parse(text, nullptr, false);
   json want = json::parse(s.expected, nullptr, false);
   bool same = have.is_discarded() ? text == s.expected : Same(have, want, Tolerance(s, 1e-4));
@@ -152,6 +160,7 @@ struct BuiltinKind {
   std::string_view name;
   Builtin run;
   std::vector<std::string_view> needs;
+  std::vector<std::string_view> optional = {};
 };
 
 const std::vector<BuiltinKind>& Builtins() {
@@ -160,8 +169,8 @@ const std::vector<BuiltinKind>& Builtins() {
       {"inactive", Activity, {"path"}},
       {"log", LogLine, {"line"}},
       {"setting", Setting, {"key", "value"}},
-      {"field", Field, {"path", "type", "field", "value"}},
-      {"position", Position, {"path"}},
+      {"field", Field, {"path", "type", "field", "value"}, {"tolerance"}},
+      {"position", Position, {"path"}, {"value", "tolerance", "above", "below", "leftOf", "rightOf", "from"}},
   };
   return kinds;
 }
@@ -177,6 +186,14 @@ const BuiltinKind* FindBuiltin(std::string_view name) {
 void ReplayChecks::Add(std::string kind, Check check) { Custom()[std::move(kind)] = std::move(check); }
 
 bool ReplayChecks::Has(std::string_view kind) { return FindBuiltin(kind) || Custom().contains(kind); }
+
+std::optional<std::vector<std::string_view>> ReplayChecks::Arguments(std::string_view kind) {
+  const BuiltinKind* k = FindBuiltin(kind);
+  if (!k) return std::nullopt;
+  std::vector<std::string_view> all = k->needs;
+  all.insert(all.end(), k->optional.begin(), k->optional.end());
+  return all;
+}
 
 std::string ReplayChecks::Run(Runtime& runtime, const ReplayStep& step) {
   if (const BuiltinKind* k = FindBuiltin(step.name)) {

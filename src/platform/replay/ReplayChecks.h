@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/replay/ReplayStep.h"
 
@@ -19,6 +21,8 @@ public:
 
   static void Add(std::string kind, Check check);
   static bool Has(std::string_view kind);
+  /// The arguments a built-in kind takes; nothing for a kind the game added (it reads its own).
+  static std::optional<std::vector<std::string_view>> Arguments(std::string_view kind);
   /// Runs the check of an "expect" step; "" when it holds.
   static std::string Run(Runtime& runtime, const ReplayStep& step);
 };

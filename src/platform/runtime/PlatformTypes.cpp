@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/FollowCamera.h"
+#include "platform/object/Lifetime.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
@@ -15,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/tilemap/Tilemap.h"
+#include "platform/time/ClockHold.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -31,6 +33,8 @@ namespace platform {
 
 void PlatformTypes::Register(TypeRegistry& types) {
   types.Add<AudioSource>();
+  types.Add<Lifetime>();
+  types.Add<ClockHold>();
   types.Add<Tilemap>();
   types.Add<FollowCamera>();
   types.Add<Rigidbody2D>();

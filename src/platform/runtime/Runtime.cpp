@@ -23,7 +23,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (options_.dataDir.empty()) options_.dataDir = TRICKFALL_DATA_DIR;
   previous_ = gCurrent;
   gCurrent = this;
-  if (std::string err = layers_.Load(options_.dataDir + "/Config/Layers.json"); !err.empty()) Log::Error(err);
+  if (std::string err = layers_.Load(options_.dataDir + "/Config/Layers.json"); !err.empty()) Log::UserError(err);
   resources_ = std::make_unique<Resources>(options_.dataDir, types_, layers_);
   scheduler_ = std::make_unique<Scheduler>();
   routines_ = std::make_unique<RoutineRunner>();
@@ -108,8 +108,23 @@ void Runtime::NotifySceneUnload() {
   for (auto& s : services_) s->OnSceneUnload();
 }
 
-void Runtime::Frame(float dt) {
+void Runtime::HoldClock(const void* holder, bool hold) {
+  std::erase(clockHolders_, holder);
+  if (hold) clockHolders_.push_back(holder);
+}
+
+bool Runtime::clockHeld() const {
+  if (!clockHolders_.empty()) return true;
+  for (const auto& s : services_)
+    if (s->HoldsClock()) return true;
+  return false;
+}
+
+void Runtime::Frame(float realDt) {
   ++frameCount_;
+  unscaledDeltaTime_ = realDt;
+  unscaledTime_ += realDt;
+  float dt = clockHeld() ? 0 : realDt;
   deltaTime_ = dt;
   time_ += dt;
   for (auto& s : services_) s->PollInput();
@@ -135,7 +150,7 @@ void Runtime::Frame(float dt) {
 }
 
 void Runtime::Run(int count, float dt) {
-  for (int i = 0; i < count && !quitRequested_; ++i) Frame(dt);
+  for (int i = 0; i < count && !quitRequested(); ++i) Frame(dt);
 }
 
 } // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/object/Scene.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/runtime/RuntimeOptions.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Service.h"
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/Routine.h"
@@ -44,7 +45,8 @@ public:
   void Run(int count, float dt = 1.0f / 30.0f);
   /// Asks the main loop to end after this frame.
   void Quit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
+  /// Quit was called, or the process was asked to end (SIGTERM, SIGINT).
+  bool quitRequested() const { return quitRequested_ || QuitSignal::Raised(); }
 
   const RuntimeOptions& options() const { return options_; }
   TypeRegistry& types() { return types_; }
@@ -77,6 +79,15 @@ public:
   // --- clock -------------------------------------------------------------
   double time() const { return time_; }
   float deltaTime() const { return deltaTime_; }
+  /// Time and frame length as the frames give them, also while the clock is held: what the host's
+  /// layers, toasts and sound run on.
+  double unscaledTime() const { return unscaledTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  /// While anyone holds it (a screen over the level, an ad over the game) game time stands still:
+  /// no physics steps, delayed calls, routine waits, tweens or animation move on; input,
+  /// pointers, frame steps, the UI's clicks and the host's layers go on. Holding twice is once.
+  void HoldClock(const void* holder, bool hold);
+  bool clockHeld() const;
   std::int64_t frameCount() const { return frameCount_; }
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -112,6 +123,9 @@ private:
   double time_ = 0;
   double fixedTime_ = 0;
   float deltaTime_ = 0;
+  double unscaledTime_ = 0;
+  float unscaledDeltaTime_ = 0;
+  std::vector<const void*> clockHolders_;
   std::int64_t frameCount_ = 0;
   int targetFrameRate_ = 30;
   bool quitRequested_ = false;

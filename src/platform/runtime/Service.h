@@ -18,6 +18,8 @@ public:
   virtual void Render() {}
   /// The scene is about to be replaced (objects not surviving are going away).
   virtual void OnSceneUnload() {}
+  /// True while the service stops the game's clock (see Runtime::HoldClock).
+  virtual bool HoldsClock() const { return false; }
 };
 
 } // namespace platform

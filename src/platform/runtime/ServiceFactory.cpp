@@ -7,7 +7,9 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/time/Timers.h"
 #include "platform/tween/Tweens.h"
+#include "platform/web/WebClient.h"
 #include "platform/ui/UiPointers.h"
 
 namespace platform {
@@ -17,9 +19,11 @@ void ServiceFactory::AddServices(Runtime& runtime) {
   // UI first: a press a UI element takes never reaches world colliders.
   runtime.AddService<UiPointers>(runtime);
   runtime.AddService<Input>(!runtime.options().headless);
+  runtime.AddService<WebClient>(runtime);
   runtime.AddService<WorldPointers>();
   runtime.AddService<Physics2D>();
   runtime.AddService<Tweens>();
+  runtime.AddService<Timers>();
   runtime.AddService<Audio>(runtime);
   runtime.AddService<Renderer>(runtime);
 }

@@ -173,7 +173,7 @@ Settings::Settings(const std::string& file) : file_(file) {
     if (aside.empty()) {
       error->reason += "; could not move it aside: " + reason;
     } else {
-      Log::Error("settings: " + file + " is not a readable settings database (" + error->reason +
+      Log::UserError("settings: " + file + " is not a readable settings database (" + error->reason +
                  "); moved it to " + aside + " and starting on defaults");
       db = std::make_unique<Db>();
       error = db->Open(file, false);
@@ -183,7 +183,7 @@ Settings::Settings(const std::string& file) : file_(file) {
     db_ = std::move(db);
     return;
   }
-  Log::Error("settings: cannot use " + file + " (" + error->reason +
+  Log::UserError("settings: cannot use " + file + " (" + error->reason +
              "); changes are kept only until the game closes");
   db = std::make_unique<Db>();
   if (!db->Open(":memory:", false)) db_ = std::move(db);
@@ -209,7 +209,7 @@ void Settings::SetInt(std::string_view key, int value) {
   BindKey(use.statement, key);
   sqlite3_bind_int(use.statement, 2, value);
   if (sqlite3_step(use.statement) == SQLITE_DONE) return;
-  Log::Error("settings: could not store '" + std::string(key) + "' in " + file_ + ": " +
+  Log::UserError("settings: could not store '" + std::string(key) + "' in " + file_ + ": " +
              sqlite3_errmsg(db_->handle));
 }
 
@@ -225,7 +225,7 @@ void Settings::DeleteKey(std::string_view key) {
   StatementUse use{db_->remove};
   BindKey(use.statement, key);
   if (sqlite3_step(use.statement) == SQLITE_DONE) return;
-  Log::Error("settings: could not delete '" + std::string(key) + "' in " + file_ + ": " +
+  Log::UserError("settings: could not delete '" + std::string(key) + "' in " + file_ + ": " +
              sqlite3_errmsg(db_->handle));
 }
 

@@ -12,6 +12,7 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 double Time::time() { return Runtime::Current().time(); }
 float Time::deltaTime() { return Runtime::Current().deltaTime(); }
 std::int64_t Time::frameCount() { return Runtime::Current().frameCount(); }
+bool Time::clockHeld() { return Runtime::Current().clockHeld(); }
 int Time::targetFrameRate() { return Runtime::Current().targetFrameRate(); }
 void Time::SetTargetFrameRate(int fps) { Runtime::Current().SetTargetFrameRate(fps); }
 

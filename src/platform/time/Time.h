@@ -12,6 +12,8 @@ public:
   /// Duration of the current frame (the fixed step inside physics steps).
   static float deltaTime();
   static std::int64_t frameCount();
+  /// True while game time stands still behind a screen or an ad (Runtime::HoldClock).
+  static bool clockHeld();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
   /// Seconds since the process started, regardless of frames.

@@ -1,0 +1,25 @@
+#include "screens/RateUsPanel.h"
+
+#include "core/Main.h"
+#include "platform/reflect/TypeInfo.h"
+#include "ui/Localization.h"
+
+const platform::TypeInfo& RateUsPanel::StaticType() {
+  static const platform::TypeInfo info = platform::TypeBuilder<RateUsPanel>("RateUsPanel", &BasePanelUI::StaticType())
+      .Field<&RateUsPanel::rateButton>("rateButton")
+      .Field<&RateUsPanel::contentText>("contentText")
+      .Build();
+  return info;
+}
+
+void RateUsPanel::Show() {
+  if (auto* t = contentText.Get()) t->SetText(Localization::Instance()->GetString("RateUs_Content"));
+  BasePanelUI::Show();
+}
+
+void RateUsPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  Main* main = Main::Instance();
+  main->curGameData = main->GetTovuGameData(main->gameType);
+  main->OpenGameOnMarket(main->curGameData, main->IsStoreChannel());
+}
