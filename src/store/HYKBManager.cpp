@@ -95,6 +95,11 @@ void HYKBManager::Awake() {
   checkUpdateUrl = config_.checkUpdateUrl;
   // The salt's length is checked, its value never written anywhere.
   if (loaded.ok() && config_.salt.size() != 16) Log::Error(config.path + ": \"salt\" must be 16 characters");
+  for (const HYKBGameId& row : config_.gameIds) {
+    bool digits = row.gameId.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || row.gameId.size() < 5 || row.gameId.size() > 6)
+      Log::Error(config.path + ": game id \"" + row.gameId + "\" is not five or six digits");
+  }
   gameObject()->DontDestroyOnLoad();
   Log::Info("start main");
 }
