@@ -121,6 +121,10 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
       {"unknown layer", R"({"layer": "Lava"})", "/layer: unknown layer \"Lava\""},
       {"override of a missing child", R"({"children": [{"template": "Prefabs/Leaf", "overrides": {"X": {}}}]})", "/children/0/overrides/X: no child \"X\""},
       {"number out of range", "{\n  \"position\": [1e400, 0]\n}", "Level/Bad.json: line 2, column 16: a number too large to hold"},
+      {"position beyond any level", R"({"position": [1e308, 0]})", "/position: the number 1e+308 is out of range"},
+      {"scale beyond any level", R"({"scale": -1e9})", "/scale: the number -1000000000.0 is out of range"},
+      {"integer that would wrap", R"({"components": [{"type": "Recorder", "count": 4294967297}]})", "/components/0/count: the integer 4294967297 does not fit 32 bits"},
+      {"colour channel out of range", R"({"components": [{"type": "Recorder", "tint": [2, 0, 0]}]})", "expected colour channels 0..1"},
   };
   for (const BrokenCase& c : cases) {
     Write("Level/Bad", c.text);

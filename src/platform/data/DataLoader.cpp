@@ -1,5 +1,8 @@
 #include "platform/data/DataLoader.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -127,11 +130,13 @@ private:
         obj.SetLocalPosition(p);
       } else if (key == "rotation") {
         Vec3 r;
+        if (v.is_number() && !InRange(v, at)) return false;
         if (v.is_number()) r = {0, 0, v.get<float>()};
         else if (!ReadVec3(v, at, r, 0)) return false;
         obj.SetLocalEulerAngles(r);
       } else if (key == "scale") {
         Vec3 s;
+        if (v.is_number() && !InRange(v, at)) return false;
         if (v.is_number()) s = {v.get<float>(), v.get<float>(), 1};
         else if (!ReadVec3(v, at, s, 1)) return false;
         obj.SetLocalScale(s);
@@ -216,10 +221,19 @@ private:
     return nullptr;
   }
 
+  /// A number a game value can be: larger ones are typing slips that turn into NaN or infinity.
+  bool InRange(const json& n, const std::string& at) {
+    double d = n.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= DataLoader::kMaxMagnitude) return true;
+    return Report(at, "the number " + n.dump() + " is out of range (at most " + json(DataLoader::kMaxMagnitude).dump() + " either way)");
+  }
+
   bool ReadVec3(const json& v, const std::string& at, Vec3& out, float defaultZ) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return Report(at, "expected [x, y] or [x, y, z]");
     for (const auto& n : v)
       if (!n.is_number()) return Report(at, "expected numbers");
+    for (const auto& n : v)
+      if (!InRange(n, at)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : defaultZ};
     return true;
   }
@@ -235,10 +249,13 @@ private:
         return true;
       case ValueKind::Int:
         if (!v.is_number_integer()) return expected("an integer");
+        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > INT_MAX : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+          return Report(at, "the integer " + v.dump() + " does not fit 32 bits");
         *static_cast<int*>(addr) = v.get<int>();
         return true;
       case ValueKind::Float:
         if (!v.is_number()) return expected("a number");
+        if (!InRange(v, at)) return false;
         *static_cast<float*>(addr) = v.get<float>();
         return true;
       case ValueKind::String:
@@ -313,7 +330,7 @@ private:
     }
     if (!v.is_array() || v.size() < 3 || v.size() > 4) return Report(at, "expected a colour");
     for (const auto& n : v)
-      if (!n.is_number()) return Report(at, "expected colour channels 0..1");
+      if (!n.is_number() || n.get<double>() < 0 || n.get<double>() > 1) return Report(at, "expected colour channels 0..1");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
   }

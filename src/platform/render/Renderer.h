@@ -52,6 +52,8 @@ public:
   /// A sprite's own size in pixels; false (logged once) when it cannot be loaded.
   bool NativeSize(const std::string& sprite, int& width, int& height);
   const SortingLayers& sortingLayers() const { return sortingLayers_; }
+  /// The TrueType file every text is drawn with.
+  const std::string& fontFile() const { return fontFile_; }
   bool hasWindow() const { return window_ != nullptr; }
 
   void Add(Drawable& d) { drawables_.push_back(&d); }
