@@ -44,8 +44,9 @@ protected:
 
   std::string Store() const { return (dir_ / "settings.db").string(); }
 
-  /// The game as the app starts it, on this test's store, at the landscape reference size.
-  void StartGame() {
+  /// The game as the app starts it, on this test's store, at the landscape reference size;
+  /// `dataDir` empty: the built-in assets.
+  void StartGame(const std::string& dataDir = {}) {
     platform::Log::SetEnabled(true);
     platform::RuntimeOptions o;
     o.headless = true;
@@ -53,6 +54,7 @@ protected:
     o.drawEveryFrame = false; // the scripts only read state
     o.language = "English";
     o.settingsFile = Store();
+    o.dataDir = dataDir;
     rt_ = std::make_unique<platform::Runtime>(o);
     GameTypes::Register(rt_->types());
     auto loaded = rt_->sceneLoader().LoadScene("Main");
@@ -132,11 +134,14 @@ TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
     seed.SetInt("Chapter1MaxLevel", 10);
     seed.SetInt("ShowStory", 1);
   }
-  StartGame();
+  // A data folder whose level 11 is gone, as a level whose file is missing or broken.
+  const fs::path data = dir_ / "data";
+  fs::copy(TRICKFALL_DATA_DIR, data, fs::copy_options::recursive);
+  fs::remove(data / "Level" / "Level_C1_TwoButton.json");
+  StartGame(data.string());
   rt_->Frame(platform::ReplayRunner::kFrameTime);
   GameCtrl* ctrl = GameCtrl::Instance();
-  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok())
-      << "level 11 got built: pick the next level that is not";
+  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok());
   ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Spring2"));
   rt_->Run(30, platform::ReplayRunner::kFrameTime);
   ctrl->GameOver(true, false);
