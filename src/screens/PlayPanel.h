@@ -28,6 +28,7 @@ public:
   void Init() override;
   void BtnEvent() override;
   void Show() override;
+  void Update() override;
   platform::VoidEvent* RightButtonUp() override;
   void HandleButtonAddEvent(std::function<void()> ua) override;
   void HandleButtonRemoveEvent() override;
@@ -35,6 +36,7 @@ public:
   void HideHandleButton() override;
 
 private:
+  void ShowTouchControls();
   void OnTipClick();
   void OnPauseClick();
   void OnJumpDown();
