@@ -51,9 +51,7 @@ std::vector<Include> Includes(std::vector<std::string>& thirdParty) {
     for (int n = 1; std::getline(in, text); ++n) {
       std::smatch m;
       if (std::regex_search(text, m, kQuoted)) out.push_back({file, n, m[1], m[1].str() + "/" + m[2].str()});
-      // Only the runtime's own sources see the libraries under it.
-      bool runtimeSource = file.rfind("platform/", 0) == 0 && e.path().extension() == ".cpp";
-      if (std::regex_search(text, kThirdParty) && !runtimeSource) thirdParty.push_back(file + ":" + std::to_string(n));
+      if (std::regex_search(text, kThirdParty)) thirdParty.push_back(file);
     }
   }
   return out;
@@ -82,7 +80,14 @@ TEST(FolderRules, EachFolderIncludesOnlyWhatItMayUse) {
     EXPECT_TRUE(rule->second.count(inc.folder)) << inc.file << ":" << inc.line << " includes " << inc.path << ": "
                                                 << from << " may not use " << inc.folder;
   }
-  for (const std::string& at : thirdParty) ADD_FAILURE() << at << ": a third-party header outside the runtime's sources";
+  // The libraries under the runtime stay out of sight of the game: no game file includes them,
+  // nor a runtime header that does.
+  std::set<std::string> seenByGame;
+  for (const Include& inc : includes)
+    if (Folder(inc.file) != "platform") seenByGame.insert(inc.path);
+  for (const std::string& file : thirdParty)
+    if (Folder(file) != "platform" || seenByGame.count(file))
+      ADD_FAILURE() << file << " includes a third-party header where game code sees it";
 }
 
 TEST(FolderRules, PrivateHeadersStayInTheirFolder) {
