@@ -1,7 +1,7 @@
 #include "scripting/TriggerCollisionExitAdv.h"
 
 #include "core/TriggerSide.h"
-#include "core/Util.h"
+#include "core/UtilLayers.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -31,7 +31,7 @@ void TriggerCollisionExitAdv::OnCollisionExit2D(const platform::Collision2D& con
 }
 
 void TriggerCollisionExitAdv::Exited(platform::GameObject& other) {
-  if (!Util::IsInLayerMask(other.layer(), triggerLayer)) return;
+  if (!UtilLayers::IsInLayerMask(other.layer(), triggerLayer)) return;
   ETriggerDirection side = TriggerSide::FromPositions(gameObject()->position(), other.position(), widthHeight, heightWidth);
   if (side != ETriggerDirection::None) platform::Log::Info("exit From " + TriggerSide::LogName(side));
   if (side == triggerDirection) OnTrigger();
