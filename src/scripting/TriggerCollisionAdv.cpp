@@ -9,16 +9,9 @@
 
 const platform::TypeInfo& TriggerCollisionAdv::StaticType() {
   static const platform::TypeInfo info =
-      platform::TypeBuilder<TriggerCollisionAdv>("TriggerCollisionAdv", &TriggerBase::StaticType())
-          .Field<&TriggerCollisionAdv::triggerLayer>("triggerLayer")
-          .Field<&TriggerCollisionAdv::triggerDirection>("triggerDirection")
-          .Field<&TriggerCollisionAdv::heightWidth>("heightWidth")
-          .Field<&TriggerCollisionAdv::widthHeight>("widthHeight")
-          .Build();
+      platform::TypeBuilder<TriggerCollisionAdv>("TriggerCollisionAdv", &TriggerSideBase::StaticType()).Build();
   return info;
 }
-
-void TriggerCollisionAdv::InitTrigger() { TriggerSide::Proportions(*gameObject(), heightWidth, widthHeight); }
 
 void TriggerCollisionAdv::OnTriggerEnter2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();

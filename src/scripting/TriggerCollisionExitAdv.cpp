@@ -9,16 +9,9 @@
 
 const platform::TypeInfo& TriggerCollisionExitAdv::StaticType() {
   static const platform::TypeInfo info =
-      platform::TypeBuilder<TriggerCollisionExitAdv>("TriggerCollisionExitAdv", &TriggerBase::StaticType())
-          .Field<&TriggerCollisionExitAdv::triggerLayer>("triggerLayer")
-          .Field<&TriggerCollisionExitAdv::triggerDirection>("triggerDirection")
-          .Field<&TriggerCollisionExitAdv::heightWidth>("heightWidth")
-          .Field<&TriggerCollisionExitAdv::widthHeight>("widthHeight")
-          .Build();
+      platform::TypeBuilder<TriggerCollisionExitAdv>("TriggerCollisionExitAdv", &TriggerSideBase::StaticType()).Build();
   return info;
 }
-
-void TriggerCollisionExitAdv::InitTrigger() { TriggerSide::Proportions(*gameObject(), heightWidth, widthHeight); }
 
 void TriggerCollisionExitAdv::OnTriggerExit2D(platform::Collider2D& other) {
   platform::Log::Error("collider2d " + other.gameObject()->name());
