@@ -287,6 +287,11 @@ void GameCtrl::DecideOutcome(bool result) {
   ChangeGameState(EGameState::Menu);
 }
 
+bool GameCtrl::ResultUntouched() const {
+  const ResultPanel* result = resultPanel.Get();
+  return levelOver && result && result->IsShow();
+}
+
 void GameCtrl::QuickRestart() {
   if (!curGameLevel) return;
   if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
@@ -313,10 +318,13 @@ void GameCtrl::GameOver(bool result, [[maybe_unused]] bool isSkip) {
   if (ResultPanel* p = resultPanel.Get()) p->Show(result);
   if (PlayPanel* p = playPanel.Get()) p->Hide();
   if (PausePanel* p = pausePanel.Get()) p->Hide();
+  SDKManager* ads = SDKManager::Instance();
   if (curLevelId < 3 || adShowCountDown > 0) {
     --adShowCountDown;
+    // One asked for at an earlier game over that came too late for it is shown now.
+    if (ads->interOwed) ads->ShowInterAd();
     return;
   }
-  SDKManager::Instance()->ShowInterAd();
+  ads->ShowInterAd();
   adShowCountDown = 5;
 }
