@@ -18,6 +18,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/CanvasScaler.h"
 #include "screens/AdsPanel.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -45,9 +46,11 @@ protected:
   std::string Store() const { return (dir_ / "settings.db").string(); }
 
   /// The game as the app starts it, on this test's store, at the landscape reference size.
-  void StartGame() {
+  void StartGame(int width = 1334, int height = 750) {
     platform::Log::SetEnabled(true);
     platform::RuntimeOptions o;
+    o.screenWidth = width;
+    o.screenHeight = height;
     o.headless = true;
     o.debug = true; // log checks read the log
     o.drawEveryFrame = false; // the scripts only read state
@@ -124,6 +127,38 @@ TEST_F(MenuReplay, RInTheLoseDelayOfRunIsBackInControlWithinThreeFrames) {
   rt_->Frame(platform::ReplayRunner::kFrameTime);
   ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Run"));
   Play("run_retry.json", "play");
+}
+
+TEST_F(MenuReplay, TheMainCanvasScalesWithTheShortSideOfALongPhoneEitherWayRound) {
+  struct Case {
+    int w, h;
+    float match;
+  } cases[] = {{2400, 1080, 1}, {1080, 2400, 0}, {1024, 768, 0}, {1536, 2048, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    TearDown();
+    SetUp();
+    StartGame(c.w, c.h);
+    rt_->Frame(platform::ReplayRunner::kFrameTime);
+    auto* scaler = rt_->scene().Find("UIRootCanvas")->GetComponent<platform::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match);
+  }
+}
+
+TEST_F(MenuReplay, KeysAroundALevelPauseRestartNextAndHome) {
+  for (const auto& [level, script] : {std::pair{"Level_C1_Run", "keys_pause_result.json"},
+                                      std::pair{"Level_C1_Guide1", "keys_next.json"}}) {
+    SCOPED_TRACE(script);
+    TearDown();
+    SetUp();
+    StartGame();
+    OutcomeCheck::Add();
+    rt_->Frame(platform::ReplayRunner::kFrameTime);
+    GameCtrl::Instance()->adShowCountDown = 100; // interstitials are the ads tests' business
+    ASSERT_TRUE(LevelLauncher::Launch(level));
+    Play(script, "play");
+  }
 }
 
 TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
