@@ -8,6 +8,7 @@
 #include "app/HostApp.h"
 #include "app/LevelCheck.h"
 #include "app/TypeListing.h"
+#include "core/BuildConfig.h"
 #include "core/GameTypes.h"
 #include "core/Main.h"
 #include "platform/log/Log.h"
@@ -75,6 +76,21 @@ int RunReplay(platform::Runtime& rt, const std::string& file, const std::string&
   return 1;
 }
 
+/// Store builds (every channel but AppleStore and GooglePlay) open behind the start-up gate; a
+/// build without a channel, and a level started from the command line, open the main scene.
+std::string FirstScene(const CommandLine& cl, platform::Runtime& rt) {
+  if (!cl.firstScene.empty()) return cl.firstScene;
+  if (!cl.level.empty()) return "Main";
+  std::string channel = rt.options().channel;
+  if (channel.empty()) {
+    BuildConfig config;
+    rt.resources().LoadRecord("Config/Build", config);
+    channel = platform::EnumName(platform::EnumNames<EChannelType>::entries, static_cast<int>(config.channel));
+  }
+  bool store = channel != "AppleStore" && channel != "GooglePlay" && channel != "None" && !channel.empty();
+  return store ? "Gate" : "Main";
+}
+
 bool Capture(platform::Runtime& rt, const std::string& file) {
   platform::Renderer* renderer = rt.GetService<platform::Renderer>();
   return renderer && renderer->CaptureScreen(file);
@@ -100,7 +116,7 @@ int main(int argc, char** argv) {
   HostApp::Install(rt);
   if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
 
-  std::string scene = cl.firstScene.empty() ? "Main" : cl.firstScene;
+  std::string scene = FirstScene(cl, rt);
   auto loaded = rt.sceneLoader().LoadScene(scene);
   if (!loaded.ok()) {
     platform::Log::UserError(loaded.error);

@@ -61,6 +61,11 @@ void PlayPanel::Show() {
   BasePanelUI::Show();
 }
 
+platform::VoidEvent* PlayPanel::RightButtonUp() {
+  ButtonPress* button = rightButton.Get();
+  return button ? &button->m_ExitEvent : nullptr;
+}
+
 void PlayPanel::Update() { ShowTouchControls(); }
 
 // On the desktop the keyboard steers; the move and jump buttons would only cover the level, so

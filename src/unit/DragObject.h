@@ -22,6 +22,8 @@ protected:
   virtual void MoveTo(platform::Vec3 p) = 0;
 
 private:
+  platform::Vec3 cameraAtPress_; ///< where the camera was when the drag began
+
   platform::Routine Drag();
   /// The world point under the pointer plus `offset`.
   platform::Vec3 PointerWorld() const;

@@ -46,9 +46,10 @@ protected:
   std::string Store() const { return (dir_ / "settings.db").string(); }
 
   /// The game as the app starts it, on this test's store, at the landscape reference size.
-  void StartGame(int width = 1334, int height = 750) {
+  void StartGame(int width = 1334, int height = 750, const std::string& dataDir = "") {
     platform::Log::SetEnabled(true);
     platform::RuntimeOptions o;
+    o.dataDir = dataDir;
     o.screenWidth = width;
     o.screenHeight = height;
     o.headless = true;
@@ -167,11 +168,14 @@ TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
     seed.SetInt("Chapter1MaxLevel", 10);
     seed.SetInt("ShowStory", 1);
   }
-  StartGame();
+  // The game as it stood when level 10 was the last one built.
+  fs::path data = dir_ / "data";
+  fs::copy(TRICKFALL_DATA_DIR, data, fs::copy_options::recursive);
+  fs::remove(data / "Level" / "Level_C1_TwoButton.json");
+  StartGame(1334, 750, data.string());
   rt_->Frame(platform::ReplayRunner::kFrameTime);
   GameCtrl* ctrl = GameCtrl::Instance();
-  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok())
-      << "level 11 got built: pick the next level that is not";
+  ASSERT_EQ(ctrl->GetLevelData(1, 11)->levelName, "Level_C1_TwoButton");
   ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Spring2"));
   rt_->Run(30, platform::ReplayRunner::kFrameTime);
   ctrl->GameOver(true, false);
