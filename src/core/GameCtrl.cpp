@@ -116,7 +116,7 @@ void GameCtrl::InitLevelBaseData() {
   ClearLevelBaseData();
   auto catalogue = LevelCatalogue::Load();
   if (!catalogue.ok()) {
-    Log::Error(catalogue.error);
+    Log::UserError(catalogue.error);
     return;
   }
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
