@@ -18,6 +18,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/CanvasScaler.h"
 #include "screens/AdsPanel.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -44,17 +45,18 @@ protected:
 
   std::string Store() const { return (dir_ / "settings.db").string(); }
 
-  /// The game as the app starts it, on this test's store, at the landscape reference size;
-  /// `dataDir` empty: the built-in assets.
-  void StartGame(const std::string& dataDir = {}) {
+  /// The game as the app starts it, on this test's store, at the landscape reference size.
+  void StartGame(int width = 1334, int height = 750, const std::string& dataDir = "") {
     platform::Log::SetEnabled(true);
     platform::RuntimeOptions o;
+    o.dataDir = dataDir;
+    o.screenWidth = width;
+    o.screenHeight = height;
     o.headless = true;
     o.debug = true; // log checks read the log
     o.drawEveryFrame = false; // the scripts only read state
     o.language = "English";
     o.settingsFile = Store();
-    o.dataDir = dataDir;
     rt_ = std::make_unique<platform::Runtime>(o);
     GameTypes::Register(rt_->types());
     auto loaded = rt_->sceneLoader().LoadScene("Main");
@@ -128,20 +130,52 @@ TEST_F(MenuReplay, RInTheLoseDelayOfRunIsBackInControlWithinThreeFrames) {
   Play("run_retry.json", "play");
 }
 
+TEST_F(MenuReplay, TheMainCanvasScalesWithTheShortSideOfALongPhoneEitherWayRound) {
+  struct Case {
+    int w, h;
+    float match;
+  } cases[] = {{2400, 1080, 1}, {1080, 2400, 0}, {1024, 768, 0}, {1536, 2048, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    TearDown();
+    SetUp();
+    StartGame(c.w, c.h);
+    rt_->Frame(platform::ReplayRunner::kFrameTime);
+    auto* scaler = rt_->scene().Find("UIRootCanvas")->GetComponent<platform::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match);
+  }
+}
+
+TEST_F(MenuReplay, KeysAroundALevelPauseRestartNextAndHome) {
+  for (const auto& [level, script] : {std::pair{"Level_C1_Run", "keys_pause_result.json"},
+                                      std::pair{"Level_C1_Guide1", "keys_next.json"}}) {
+    SCOPED_TRACE(script);
+    TearDown();
+    SetUp();
+    StartGame();
+    OutcomeCheck::Add();
+    rt_->Frame(platform::ReplayRunner::kFrameTime);
+    GameCtrl::Instance()->adShowCountDown = 100; // interstitials are the ads tests' business
+    ASSERT_TRUE(LevelLauncher::Launch(level));
+    Play(script, "play");
+  }
+}
+
 TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
   {
     platform::Settings seed(Store());
     seed.SetInt("Chapter1MaxLevel", 10);
     seed.SetInt("ShowStory", 1);
   }
-  // A data folder whose level 11 is gone, as a level whose file is missing or broken.
-  const fs::path data = dir_ / "data";
+  // The game as it stood when level 10 was the last one built.
+  fs::path data = dir_ / "data";
   fs::copy(TRICKFALL_DATA_DIR, data, fs::copy_options::recursive);
   fs::remove(data / "Level" / "Level_C1_TwoButton.json");
-  StartGame(data.string());
+  StartGame(1334, 750, data.string());
   rt_->Frame(platform::ReplayRunner::kFrameTime);
   GameCtrl* ctrl = GameCtrl::Instance();
-  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok());
+  ASSERT_EQ(ctrl->GetLevelData(1, 11)->levelName, "Level_C1_TwoButton");
   ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Spring2"));
   rt_->Run(30, platform::ReplayRunner::kFrameTime);
   ctrl->GameOver(true, false);
