@@ -49,7 +49,8 @@ constexpr const char* kTellArt[] = {"Art/Tiles/grass_top_cracked", "Art/Level/st
                                     "Art/Level/water_ripple",      "Art/Level/cloud_grey",
                                     "Art/Level/spikes_hidden",     "Art/Level/shimmer",
                                     "Art/Level/bush_thorny",       "Art/Level/key_ghost",
-                                    "Art/Level/stepping_stone",    "Art/Level/cloud"};
+                                    "Art/Level/stepping_stone",    "Art/Level/cloud",
+                                    "Art/Level/saw_slot",          "Art/Level/lamp_off"};
 
 bool IsTellArt(std::string sprite) {
   if (auto dot = sprite.rfind('.'); dot != std::string::npos && sprite.find('/', dot) == std::string::npos) sprite.resize(dot);
