@@ -3,27 +3,33 @@ JOBS ?= $(shell nproc)
 BUILD := build/release
 SAN := build/sanitize
 
-.PHONY: setup play test bench build build-san clean
+.PHONY: setup configure play test bench build build-san clean
 
 setup:
 	@bash tools/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Everything: the game, its tests and its benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san: setup
 	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug -DTRICKFALL_SANITIZE=ON -DTRICKFALL_BENCH=OFF
 	cmake --build $(SAN) -j $(JOBS)
 
-play: build
+# The game alone, so the window opens without waiting for the tests and benchmarks.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target trickfall
 	./$(BUILD)/src/app/trickfall
 
 test: build build-san
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:

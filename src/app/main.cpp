@@ -10,6 +10,7 @@
 #include "app/TypeListing.h"
 #include "core/BuildConfig.h"
 #include "core/GameTypes.h"
+#include "core/Main.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Scene.h"
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
     platform::Log::UserError(loaded.error);
     return 1;
   }
-  if (!cl.headless) {
+  // F9 recording is a developer's key, for debug builds; --record asks for a recording by name.
+  if (!cl.headless && (Main::Instance()->isDebug || !cl.record.empty())) {
     auto& recorder = rt.AddService<platform::ReplayRecorder>();
     if (!cl.record.empty()) recorder.Start(cl.record);
   }

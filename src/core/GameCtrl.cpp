@@ -98,6 +98,8 @@ std::optional<LevelData> GameCtrl::GetLevelData(int chapter, int level) const {
   return std::nullopt;
 }
 
+PlayControls* GameCtrl::PlayScreen() const { return playPanel.Get(); }
+
 void GameCtrl::Init() {
   InitLevelBaseData();
   InitChapterIsOpen();
@@ -153,15 +155,15 @@ void GameCtrl::InitPlayerLevelData() {
 void GameCtrl::UpdateChapterMaxLevelId(int chapter, int level) {
   auto it = chapterMaxLevelIDDic.find(chapter);
   if (it == chapterMaxLevelIDDic.end() || it->second >= level) return;
-  Store().SetInt(UConst::Format(UConst::KEY_CHAPTER_MAX_LEVEL_ID, chapter), level);
-  it->second = level;
+  // Another copy of the game may have got further meanwhile: the store keeps the larger.
+  it->second = Store().RaiseInt(UConst::Format(UConst::KEY_CHAPTER_MAX_LEVEL_ID, chapter), level);
   if (!GetLevelData(chapter, level)) OpenChapter(chapter + 1);
 }
 
 void GameCtrl::OpenChapter(int chapter) {
   auto it = chapterIsOpenDic.find(chapter);
   if (it == chapterIsOpenDic.end()) return;
-  Store().SetInt(UConst::Format(UConst::KEY_IS_CHAPTER_OPEN, chapter), 1);
+  Store().RaiseInt(UConst::Format(UConst::KEY_IS_CHAPTER_OPEN, chapter), 1);
   it->second = true;
 }
 

@@ -16,6 +16,7 @@ class ChapterPanel;
 class LevelPanel;
 class PlayPanel;
 class PausePanel;
+class PlayControls;
 class ResultPanel;
 class TipPanel;
 class LoadingPanel;
@@ -72,6 +73,8 @@ public:
   /// The chapter's list, or null outside 1–5.
   const std::vector<LevelData>* GetChapterLevelBDList(int chapter) const;
   std::optional<LevelData> GetLevelData(int chapter, int level) const;
+  /// The play screen as level scripting may use it; null without one.
+  PlayControls* PlayScreen() const;
 
   void Init();
   void StartGame();

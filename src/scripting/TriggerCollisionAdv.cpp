@@ -1,11 +1,11 @@
 #include "scripting/TriggerCollisionAdv.h"
 
+#include "core/TriggerSide.h"
 #include "core/Util.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/reflect/TypeInfo.h"
-#include "scripting/TriggerSide.h"
 
 const platform::TypeInfo& TriggerCollisionAdv::StaticType() {
   static const platform::TypeInfo info =

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/ETriggerDirection.h"
 #include "platform/reflect/ValueType.h"
-#include "scripting/ETriggerDirection.h"
 #include "scripting/TriggerBase.h"
 
 /// As TriggerCollision, and only when the other object comes from the chosen side.

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/ETriggerDirection.h"
 #include "platform/reflect/ValueType.h"
-#include "scripting/ETriggerDirection.h"
 #include "scripting/TriggerBase.h"
 
 /// As TriggerCollisionExit, and only when the other object leaves by the chosen side.

@@ -32,6 +32,7 @@ const platform::TypeInfo& HYKBManager::StaticType() {
       .Field<&HYKBManager::videoPlayer>("videoPlayer")
       .Field<&HYKBManager::config>("config")
       .Field<&HYKBManager::onGateFinished>("onGateFinished")
+      .State<&HYKBManager::finished>("finished")
       .Op<&HYKBManager::Init>("Init")
       .Op<&HYKBManager::HideUIRoot>("HideUIRoot")
       .Op<&HYKBManager::OpenOnHYKBApp>("OpenOnHYKBApp")
@@ -100,8 +101,10 @@ void HYKBManager::Awake() {
 
 void HYKBManager::Start() {
   Log::Info("-----------开始异步加载场景: " + Seconds());
-  gameScene = platform::Runtime::Current().sceneLoader().LoadSceneAsync(mainScene);
-  gameScene->allowSceneActivation = false;
+  if (!mainScene.empty()) {
+    gameScene = platform::Runtime::Current().sceneLoader().LoadSceneAsync(mainScene);
+    gameScene->allowSceneActivation = false;
+  }
   Log::Info("-----------开始播放视频: " + Seconds());
   PlayVideo();
   InitTextFileDir();

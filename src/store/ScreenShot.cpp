@@ -32,7 +32,5 @@ void ScreenShot::Update() {
 platform::Routine ScreenShot::Capture(std::string file) {
   co_await platform::WaitEndOfFrame();
   platform::Renderer* renderer = platform::Renderer::Find();
-  if (!renderer) co_return;
-  auto picture = renderer->ReadScreen(0, 0, platform::Screen::width(), platform::Screen::height());
-  if (picture && picture->SavePng(file)) platform::Log::Info("screenshot: " + file);
+  if (renderer && renderer->SaveDrawnScreen(file)) platform::Log::Info("screenshot: " + file);
 }

@@ -11,7 +11,7 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/reflect/TypeInfo.h"
-#include "scripting/TriggerSide.h"
+#include "core/TriggerSide.h"
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& Spring::StaticType() {

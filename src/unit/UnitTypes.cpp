@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "unit/AdjustPosition.h"
 #include "unit/BaseMovement.h"
+#include "unit/ChainFall.h"
+#include "unit/ChaseMovement.h"
 #include "unit/DragObjectAdvance.h"
 #include "unit/DragObjectAdvanceMinY.h"
 #include "unit/DragObjectX.h"
@@ -31,7 +33,9 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<TriggerPipe>();
   types.Add<Switch>();
   types.Add<TapPlatform>();
+  types.Add<ChainFall>();
   types.Add<ObjectMovement>();
+  types.Add<ChaseMovement>();
   types.Add<DragObjectAdvance>();
   types.Add<DragObjectX>();
   types.Add<DragObjectY>();

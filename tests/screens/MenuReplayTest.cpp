@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,6 +142,29 @@ TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
   ctrl->GameOver(true, false);
   Play("next_not_built.json", "play");
   EXPECT_EQ(ctrl->curLevelId, 10);
+}
+
+TEST_F(MenuReplay, EveryExampleOfTheReplayDocsRuns) {
+  std::ifstream in(fs::path(TRICKFALL_DATA_DIR).parent_path() / "docs" / "replays.md");
+  std::stringstream doc;
+  doc << in.rdbuf();
+  const std::string text = doc.str(), open = "```jsonc\n", close = "```";
+  int examples = 0;
+  for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    at += open.size();
+    size_t end = text.find(close, at);
+    ASSERT_NE(end, std::string::npos) << "an example is not closed";
+    // Each from a fresh install, as a player would meet it.
+    TearDown();
+    SetUp();
+    StartGame();
+    OutcomeCheck::Add();
+    platform::ReplayResult r = platform::ReplayRunner(*rt_).RunText(text.substr(at, end - at), "docs/replays.md");
+    EXPECT_TRUE(r.ok) << "example " << examples + 1 << ": frame " << r.frame << ": " << r.reason;
+    ++examples;
+    at = end;
+  }
+  EXPECT_GT(examples, 0);
 }
 
 TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {

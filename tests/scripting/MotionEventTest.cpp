@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ScriptingFixture.h"
+#include "core/EAdjustPosition.h"
 #include "core/EGameState.h"
 #include "core/GameCamera.h"
 #include "platform/camera/FollowCamera.h"
@@ -8,12 +9,12 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tilemap/Tilemap.h"
-#include "scripting/EAdjustPosition.h"
 #include "scripting/EventAddForce.h"
 #include "scripting/EventAddHandGameobject.h"
 #include "scripting/EventAdjustPos.h"
 #include "scripting/EventChangeBoundCollider.h"
 #include "scripting/EventMoveAdd.h"
+#include "scripting/EventMoveTo.h"
 #include "scripting/EventRotation.h"
 #include "scripting/EventSetMapColor.h"
 #include "scripting/EventTweenPosition.h"
@@ -63,6 +64,20 @@ TEST_F(MotionEvents, MoveAddCoversTheOffsetAtItsSpeedAndAnotherMoveRunsBesideIt)
   Frames(8);
   EXPECT_EQ(tally->curCount, 3);
   EXPECT_NEAR(drift->position().x, halfWay - 2, 1e-4f) << "the second move went 2 from where it began";
+}
+
+TEST_F(MotionEvents, MoveToTakesTheDistanceOverTheSpeed) {
+  GameObject* door = scene().CreateObject("Door");
+  auto* move = door->AddComponent<EventMoveTo>();
+  move->targetObject = platform::Ref<GameObject>(door);
+  move->pos1 = {6, 0, 0};
+  move->speed = 3;
+  move->MoveToPos1();
+  Seconds(1.5f);
+  // 6 units at 3 per second: 2 s, eased out, so three quarters of the time cover 15/16 of the way.
+  EXPECT_NEAR(door->localPosition().x, 6 * 15.0f / 16, 0.05f);
+  Seconds(0.55f);
+  EXPECT_EQ(door->localPosition(), Vec3(6, 0, 0));
 }
 
 TEST_F(MotionEvents, ShuttleRunsOneCycleThenFinishesOrLoopsForEver) {

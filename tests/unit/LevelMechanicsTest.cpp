@@ -8,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scripting/ScriptingTypes.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "unit/ChainFall.h"
 #include "unit/DragObjectX.h"
 #include "unit/TapPlatform.h"
 
@@ -101,6 +103,30 @@ TEST_F(LevelMechanics, DragUnderACameraThatFollowsMovesByTheFingersWayOnly) {
   EXPECT_NEAR(bridge->position().x, 2, 1e-3) << "no run-away while the finger rests";
   input().InjectPointer(0, input().mousePosition(), false);
   Frames(1);
+}
+
+TEST_F(LevelMechanics, ChainFallDropsItsTilesOneAfterAnotherFromTheEndItIsSetToStartAt) {
+  struct Case {
+    int direction;
+    int first, last;
+  };
+  for (Case c : {Case{1, 0, 7}, Case{-1, 7, 0}}) {
+    GameObject* row = PlaceNow("Prefabs/Traps/FallingChain", {-2, 10, 0});
+    auto* chain = row->GetComponent<ChainFall>();
+    chain->direction = c.direction;
+    auto dynamic = [&](int i) {
+      return row->FindChild("Tile" + std::to_string(i))->GetComponent<platform::Rigidbody2D>()->bodyType ==
+             platform::RigidbodyType2D::Dynamic;
+    };
+    ASSERT_EQ(row->childCount(), 8) << "laid out at start";
+    chain->Play();
+    chain->Play();
+    Frames(15); // first delay 0.2 + twitch 0.2, and a little
+    EXPECT_TRUE(dynamic(c.first)) << "direction " << c.direction;
+    EXPECT_FALSE(dynamic(c.last)) << "direction " << c.direction;
+    Frames(36);
+    EXPECT_TRUE(dynamic(c.last)) << "seven intervals later, direction " << c.direction;
+  }
 }
 
 } // namespace

@@ -30,6 +30,9 @@ struct TextureLook {
 /// Textures unused for a while are dropped when the cache grows.
 class TextureCache {
 public:
+  /// The largest side, in pixels, art is drawn at or rasterised to (a 20000 px SVG took 5.7 GB).
+  static constexpr int kMaxSide = 8192;
+
   TextureCache(SDL_Renderer* renderer, Resources& resources);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;

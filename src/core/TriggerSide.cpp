@@ -1,4 +1,4 @@
-#include "scripting/TriggerSide.h"
+#include "core/TriggerSide.h"
 
 #include <cmath>
 

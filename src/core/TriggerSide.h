@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/ETriggerDirection.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
-#include "scripting/ETriggerDirection.h"
 
 namespace platform {
 class GameObject;
