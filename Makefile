@@ -2,21 +2,23 @@
 JOBS ?= $(shell nproc)
 BUILD := build/release
 SAN := build/sanitize
+# `make test` is the CI path: there a new warning fails the build.
+WERROR ?= OFF
 
-.PHONY: setup configure play test bench build build-san clean
+.PHONY: setup configure play test bench build build-san clean format
 
 setup:
 	@bash tools/setup.sh
 
 configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRICKFALL_WERROR=$(WERROR)
 
 # Everything: the game, its tests and its benchmarks.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san: setup
-	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug -DTRICKFALL_SANITIZE=ON -DTRICKFALL_BENCH=OFF
+	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug -DTRICKFALL_SANITIZE=ON -DTRICKFALL_BENCH=OFF -DTRICKFALL_WERROR=$(WERROR)
 	cmake --build $(SAN) -j $(JOBS)
 
 # The game alone, so the window opens without waiting for the tests and benchmarks.
@@ -24,7 +26,8 @@ play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target trickfall
 	./$(BUILD)/src/app/trickfall
 
-test: build build-san
+test:
+	$(MAKE) build build-san WERROR=ON
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN) && ctest --output-on-failure -j $(JOBS)
 
@@ -34,3 +37,7 @@ bench: configure
 
 clean:
 	rm -rf build
+
+# Applies .clang-format to every source (tools/format.sh --check only lists what differs).
+format:
+	@bash tools/format.sh
