@@ -240,6 +240,18 @@ TEST_F(GameScreens, EachLossLeavesNoEffectBehindAndARetryTakesItAway) {
   EXPECT_EQ(ParticleSystems(), before) << "a retry takes it away with the level";
 }
 
+TEST_F(GameScreens, TheGoalAsksForItsWinSoundOverTheBus) {
+  Play(1, 3);
+  auto playing = [this] {
+    int n = 0;
+    for (const auto& c : sound->audioChannels) n += c && c->isPlaying() && c->clip.path == "Sound/Success1";
+    return n;
+  };
+  ASSERT_EQ(playing(), 0);
+  ctrl->curTarget->TriggerWin();
+  EXPECT_EQ(playing(), 1);
+}
+
 TEST_F(GameScreens, QuickRestartDuringAnOutcomesDelayCountsItsGameOver) {
   struct Case {
     bool win;
