@@ -223,15 +223,18 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
       {"frame": 11, "tap": "UIRootCanvas/LevelPanel/Root/Card/Grid/LevelItem"}], "end": 12})", "to level 1");
   ASSERT_TRUE(r.ok) << r.frame << ": " << r.reason;
   const fs::path runs = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "levels";
-  // Level after level of the catalogue, as far as the built levels go.
+  // Level after level of the catalogue, to the end of the chapter.
+  const std::vector<LevelData>& chapter = *GameCtrl::Instance()->GetChapterLevelBDList(1);
   int played = 0;
-  for (const LevelData& data : *GameCtrl::Instance()->GetChapterLevelBDList(1)) {
+  for (const LevelData& data : chapter) {
     const std::string& level = data.levelName;
     fs::path win = runs / level / "win.json";
-    if (!fs::exists(win)) break;
+    ASSERT_TRUE(fs::exists(win)) << level << " has no winning run";
     ASSERT_TRUE(rt_->scene().Find(level)) << level << " is not the level in play";
     r = runner.RunFile(win.string());
     ASSERT_TRUE(r.ok) << level << ": frame " << r.frame << ": " << r.reason;
+    ++played;
+    if (&data == &chapter.back()) break; // past the last level, Next is chapter 2's business
     // Next once the result screen has come in (0.5 s). The runs were recorded with the level
     // loaded after the first frame; frames of 1/30 s and physics steps of 0.02 s meet again every
     // third frame, so Next is pressed to load in step.
@@ -244,10 +247,13 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
                        std::to_string(tap + 1) + "}";
     r = runner.RunText(next, "next");
     ASSERT_TRUE(r.ok) << level << ": " << r.reason;
-    ++played;
   }
-  EXPECT_GT(played, 0);
-  EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), played + 1);
+  EXPECT_EQ(played, 30);
+  EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), 31);
+  EXPECT_TRUE(GameCtrl::Instance()->IsChapterOpen(2)) << "winning the last level opens chapter 2";
+  // Its first level answers "coming soon": Next shows the notice and the result screen stays.
+  rt_->Run(20, platform::ReplayRunner::kFrameTime);
+  Play("next_after_chapter_end.json");
 }
 
 TEST_F(MenuReplay, PromotionCarouselPagesOpensItsEntryAndClosesAndTheRowOpensATitle) {
