@@ -295,10 +295,20 @@ TEST_F(GameScreens, TheTipScreenStopsTheLevelsClockAndADecidedLevelKeepsItsResul
   Frames(1);
   EXPECT_GT(platform::Time::time(), t);
 
-  // Lost, then the hint unlocked during the delay: the hint shows, the skip does not, and a skip
-  // that comes anyway cannot turn the loss into a win.
+  // A video asked for, then the level lost before its reward came: the reward unlocks the hint
+  // without opening the tip screen over the loss.
+  Tap(ctrl->playPanel->tipButton.Get());
+  Tap(tip->adsButton.Get());
+  Tap(tip->closeBtn.Get());
   Lose();
-  tip->isGetTip = true;
+  SDKManager::RewardVideoCallBack reward = std::move(SDKManager::Instance()->rewardVideoCallBack);
+  ASSERT_TRUE(reward);
+  reward();
+  EXPECT_TRUE(tip->isGetTip);
+  EXPECT_FALSE(tip->IsShow());
+
+  // Opened in the delay all the same: the hint shows, the skip does not, and a skip that comes
+  // anyway cannot turn the loss into a win.
   tip->Show();
   EXPECT_FALSE(Visible(tip->skipButton.Get()));
   tip->Hide();
