@@ -131,9 +131,8 @@ int main(int argc, char** argv) {
     // The controller builds its catalogue when it starts, in the first frame.
     rt.Frame(platform::ReplayRunner::kFrameTime);
     if (!LevelLauncher::Launch(cl.level)) {
-      // The game's log is off outside debug builds; the command line still says what failed.
-      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up%s\n", cl.level.c_str(),
-                   platform::Log::enabled() ? "" : " (--debug shows why)");
+      // Why was written just before, as an error the user sees.
+      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up\n", cl.level.c_str());
       return 1;
     }
   }
