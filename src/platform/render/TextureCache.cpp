@@ -63,16 +63,32 @@ struct TextureCache::Source {
 };
 
 namespace {
-/// A number attribute of the <svg> element ("640", "640px"); 0 when absent or not a number.
-double SvgAttribute(std::string_view svg, std::string_view name) {
+/// The text of an attribute of the <svg> element; empty when absent.
+std::string SvgAttributeText(std::string_view svg, std::string_view name) {
   size_t open = svg.find("<svg");
-  if (open == std::string_view::npos) return 0;
+  if (open == std::string_view::npos) return {};
   size_t close = svg.find('>', open);
   std::string_view tag = svg.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open);
   std::string key = " " + std::string(name) + "=\"";
   size_t at = tag.find(key);
-  if (at == std::string_view::npos) return 0;
-  return std::atof(std::string(tag.substr(at + key.size(), 32)).c_str());
+  if (at == std::string_view::npos) return {};
+  std::string_view value = tag.substr(at + key.size());
+  return std::string(value.substr(0, value.find('"')));
+}
+
+/// A number attribute of the <svg> element ("640", "640px"); 0 when absent or not a number.
+double SvgAttribute(std::string_view svg, std::string_view name) {
+  return std::atof(SvgAttributeText(svg, name).c_str());
+}
+
+/// The size in whole pixels the SVG reader gives a picture whose width and height are plain
+/// pixels ("640", "640px"), read without rasterising it; 0 when they are not.
+int SvgPixels(std::string_view svg, std::string_view name) {
+  std::string text = SvgAttributeText(svg, name);
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !(std::string_view(end).empty() || std::string_view(end) == "px") || !(v > 0)) return 0;
+  return static_cast<int>(std::ceil(v));
 }
 } // namespace
 
@@ -106,6 +122,11 @@ TextureCache::Source* TextureCache::Load(const std::string& path) {
                  std::to_string(static_cast<long>(h)) + " px, more than art may be (" + std::to_string(kMaxSide) + " a side)");
       return nullptr;
     }
+  }
+  if (s.svg && (s.width = SvgPixels(s.bytes, "width")) > 0 && (s.height = SvgPixels(s.bytes, "height")) > 0) {
+    // Rasterising only to learn the size was a fifth of a level's first frame.
+    s.ok = true;
+    return &s;
   }
   SDL_Surface* native = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1));
   if (!native) {
@@ -180,6 +201,7 @@ TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int 
   if (!s) return nullptr;
   SDL_Surface* raster = Bake(*s, width, height);
   if (!raster) {
+    s->ok = false; // reported once, then drawn as missing art
     Log::Error("sprite \"" + path + "\" at " + std::to_string(width) + " x " + std::to_string(height) + " px: " + SDL_GetError());
     return nullptr;
   }
