@@ -103,7 +103,7 @@ void Renderer::EnsureTarget() {
   fonts_ = std::make_unique<FontCache>(sdl_, fontFile_);
 }
 
-void Renderer::DrawWorld(Painter& painter, const Camera& camera) {
+void Renderer::DrawWorld(Painter& painter, const Camera& camera, bool culled) {
   const WorldView& view = painter.view();
   Rect visible = view.visible();
   std::vector<Queued> queue;
@@ -112,7 +112,7 @@ void Renderer::DrawWorld(Painter& painter, const Camera& camera) {
     const GameObject* owner = d->drawObject();
     Rect bounds;
     if (!owner || !camera.cullingMask.Contains(owner->layer()) || !d->WorldBounds(painter, bounds)) continue;
-    if (!bounds.Overlaps(visible)) continue;
+    if (culled && !bounds.Overlaps(visible)) continue;
     queue.push_back({sortingLayers_.IndexOf(d->drawLayer()), d->drawOrder(), d->creationIndex(), d});
   }
   std::sort(queue.begin(), queue.end());
@@ -134,6 +134,18 @@ void Renderer::DrawFrame() {
                    [](Overlay* a, Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
   for (Overlay* o : overlays) o->DrawOverlay(painter);
   SDL_RenderFlush(sdl_);
+}
+
+void Renderer::Prepare() {
+  if (!runtime_.options().drawEveryFrame) return;
+  EnsureTarget();
+  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, frame_);
+  painter.SetBakeOnly(true);
+  for (Camera* cam : CamerasByDepth()) {
+    painter.SetView(ViewOf(*cam, frame_->w, frame_->h));
+    DrawWorld(painter, *cam, false);
+  }
+  for (Overlay* o : overlays_) o->DrawOverlay(painter);
 }
 
 void Renderer::Present() {
