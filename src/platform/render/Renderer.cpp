@@ -56,6 +56,9 @@ Renderer::Renderer(Runtime& runtime) : runtime_(runtime) {
   IMG_Init(IMG_INIT_PNG);
   Screen::SetSize(o.screenWidth, o.screenHeight);
   if (windowed) {
+    // The picture is drawn in software; a GL-backed window surface only loads Mesa (~55 MB
+    // resident) to copy it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("Trickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth,
                                o.screenHeight, SDL_WINDOW_RESIZABLE);
     if (!window_) Log::Error(std::string("window: ") + SDL_GetError());
