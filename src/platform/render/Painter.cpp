@@ -60,7 +60,7 @@ void Painter::Placeholder(const Rect& r) { FillRect(r, {1, 0, 1, 1}); }
 void Painter::Sprite(const SpriteDraw& d) {
   Pixels p = ToPixels(d.rect);
   if (p.w <= 0 || p.h <= 0) return;
-  if (bakeOnly_) return BakeSprite(d);
+  if (bakeOnly_) return BakeSprite(d, p);
   if (d.color.a <= 0) return;
   if (direct_) return DirectSprite(d, p);
   SDL_Texture* t = textures_.Get(*d.sprite, p.w, p.h, d.look);
@@ -76,9 +76,15 @@ void Painter::Sprite(const SpriteDraw& d) {
   SDL_RenderCopyEx(renderer_, t, nullptr, &dst, -d.angle, &centre, SDL_FLIP_NONE);
 }
 
-void Painter::BakeSprite(const SpriteDraw& d) {
+void Painter::BakeSprite(const SpriteDraw& d, const Pixels& p) {
   // Rounded on the screen, a fractional width covers its floor or its ceiling in pixels,
-  // depending on where it lands; both are baked, so moving art finds either ready.
+  // depending on where it lands; both are baked, so moving art finds either ready. Not for
+  // art as large as the screen: four of those would cost more memory than the rest together.
+  constexpr int kBothSizesArea = 512 * 512;
+  if (p.w * p.h > kBothSizesArea) {
+    textures_.Pixels(*d.sprite, p.w, p.h, d.look);
+    return;
+  }
   auto sizes = [](float v) { return std::pair{static_cast<int>(std::floor(v)), static_cast<int>(std::ceil(v))}; };
   auto [w0, w1] = sizes(d.rect.width);
   auto [h0, h1] = sizes(d.rect.height);

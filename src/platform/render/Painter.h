@@ -91,7 +91,7 @@ private:
   Pixels ToPixels(const Rect& r) const;
   void Placeholder(const Rect& r);
 
-  void BakeSprite(const SpriteDraw& d);
+  void BakeSprite(const SpriteDraw& d, const Pixels& p);
   void DirectSprite(const SpriteDraw& d, const Pixels& p);
   void DirectTurnedSprite(const SpriteDraw& d, const Pixels& p);
 

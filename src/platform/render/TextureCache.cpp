@@ -96,7 +96,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+  for (auto& [key, baked] : baked_)
+    if (baked.texture) SDL_DestroyTexture(baked.texture);
 }
 
 TextureCache::Source* TextureCache::Load(const std::string& path) {
@@ -175,13 +176,14 @@ TextureCache::Baked TextureCache::Upload(SDL_Surface* surface, TextureLook look)
   if (!surface) return {};
   Mirror(surface, look.flipX, look.flipY);
   if (look.grey) Desaturate(surface);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (!t) {
-    SDL_FreeSurface(surface);
-    return {};
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return {t, std::make_unique<Raster>(surface), frame_};
+  return {nullptr, std::make_unique<Raster>(surface), frame_};
+}
+
+SDL_Texture* TextureCache::TextureOf(Baked& baked) {
+  if (baked.texture || !baked.raster) return baked.texture;
+  baked.texture = SDL_CreateTextureFromSurface(renderer_, baked.raster->surface());
+  if (baked.texture) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+  return baked.texture;
 }
 
 TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
@@ -205,14 +207,12 @@ TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int 
     Log::Error("sprite \"" + path + "\" at " + std::to_string(width) + " x " + std::to_string(height) + " px: " + SDL_GetError());
     return nullptr;
   }
-  Baked b = Upload(raster, look);
-  if (!b.texture) return nullptr;
-  return &(baked_[key] = std::move(b));
+  return &(baked_[key] = Upload(raster, look));
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {
   Baked* b = Find(path, width, height, look);
-  return b ? b->texture : nullptr;
+  return b ? TextureOf(*b) : nullptr;
 }
 
 const Raster* TextureCache::Pixels(const std::string& path, int width, int height, TextureLook look) {
@@ -239,7 +239,7 @@ SDL_Texture* TextureCache::Disc(int diameter) {
   Key key{"#disc", diameter, diameter, {}};
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return TextureOf(it->second);
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* px = static_cast<Uint32*>(s->pixels);
@@ -250,10 +250,7 @@ SDL_Texture* TextureCache::Disc(int diameter) {
       float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
       px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(cover * 255) << 24) | 0xFFFFFFu;
     }
-  Baked b = Upload(s, {});
-  SDL_Texture* t = b.texture;
-  if (t) baked_[key] = std::move(b);
-  return t;
+  return TextureOf(baked_[key] = Upload(s, {}));
 }
 
 void TextureCache::EndFrame() {
@@ -262,7 +259,7 @@ void TextureCache::EndFrame() {
   if (baked_.size() <= kKeepBaked) return;
   for (auto it = baked_.begin(); it != baked_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = baked_.erase(it);
     } else {
       ++it;
