@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -75,7 +76,9 @@ struct LevelRun {
 };
 
 /// Plays the level's winning replay in a fresh runtime, drawing every frame.
-LevelRun PlayLevel(const std::string& name, const fs::path& winFile, bool window, int width, int height) {
+/// `started` runs once the main scene is drawn, `ended` after the replay, both in its runtime.
+LevelRun PlayLevel(const std::string& name, const fs::path& winFile, bool window, int width, int height,
+                   const std::function<void()>& started = {}, const std::function<void()>& ended = {}) {
   LevelRun run{name};
   std::ifstream in(winFile, std::ios::binary);
   std::stringstream text;
@@ -83,6 +86,7 @@ LevelRun PlayLevel(const std::string& name, const fs::path& winFile, bool window
   auto script = platform::ReplayScript::Parse(text.str(), winFile.string());
   auto rt = script.ok() ? StartGame(window, width, height) : nullptr;
   if (!rt) return run;
+  if (started) started();
   Clock::time_point t = Clock::now();
   if (!LevelLauncher::Launch(name)) return run;
   run.loadMs = MsSince(t);
@@ -96,6 +100,7 @@ LevelRun PlayLevel(const std::string& name, const fs::path& winFile, bool window
   platform::ReplayResult result = runner.Run(script.value, winFile.string());
   run.ok = result.ok;
   if (!run.ok) std::printf("%s: frame %d: %s\n", name.c_str(), result.frame, result.reason.c_str());
+  if (ended) ended();
   if (frames.empty()) return run;
   run.firstFrameMs = frames.front();
   run.frames = static_cast<int>(frames.size());
@@ -117,18 +122,19 @@ std::vector<std::pair<std::string, fs::path>> WinningReplays() {
 }
 
 /// In a child process of its own (memory is the whole process's): start with a window, play the
-/// first level's winning replay, print "<first paint ms> <MB at first paint> <peak MB in play>".
+/// first level's winning replay, print "<first paint ms> <MB at first paint> <MB in play, peak>".
 int WindowChild() {
-  Clock::time_point t = Clock::now();
-  auto rt = StartGame(true, 1334, 750);
-  if (!rt) return 1;
-  double firstPaintMs = MsSince(t), paintMb = 0, peak = 0, now = 0;
-  ResidentMb(paintMb, peak);
   std::vector<std::pair<std::string, fs::path>> replays = WinningReplays();
   if (replays.empty()) return 1;
-  rt.reset();
-  PlayLevel(replays.front().first, replays.front().second, true, 1334, 750);
-  ResidentMb(now, peak);
+  Clock::time_point t = Clock::now();
+  double firstPaintMs = 0, paintMb = 0, playMb = 0, peak = 0;
+  LevelRun run = PlayLevel(replays.front().first, replays.front().second, true, 1334, 750,
+                           [&] {
+                             firstPaintMs = MsSince(t);
+                             ResidentMb(paintMb, peak);
+                           },
+                           [&] { ResidentMb(playMb, peak); });
+  if (!run.ok) return 1;
   std::printf("%.1f %.1f %.1f\n", firstPaintMs, paintMb, peak);
   return 0;
 }
