@@ -7,7 +7,7 @@ FUZZ := build/fuzz
 FUZZ_SECONDS ?= 120
 FUZZ_SECONDS_IN_TEST ?= 15
 
-.PHONY: setup configure play test bench build build-san build-fuzz fuzz clean
+.PHONY: setup configure play test bench build build-san build-fuzz fuzz package clean
 
 setup:
 	@bash tools/setup.sh
@@ -44,6 +44,11 @@ test: build build-san build-fuzz
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The installable game: build/trickfall.tar.gz (stripped binary, assets, the font cut to our texts).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target trickfall
+	bash tools/package.sh $(BUILD)
 
 clean:
 	rm -rf build
