@@ -9,7 +9,7 @@ FUZZ_SECONDS_IN_TEST ?= 15
 # `make test` is the CI path: there a new warning fails the build.
 WERROR ?= OFF
 
-.PHONY: setup configure play test bench build build-san build-fuzz fuzz clean format
+.PHONY: setup configure play test bench build build-san build-fuzz fuzz package clean format
 
 setup:
 	@bash tools/setup.sh
@@ -48,6 +48,11 @@ test:
 bench: configure
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The installable game: build/trickfall.tar.gz (stripped binary, assets, the font cut to our texts).
+package: configure
+	cmake --build $(BUILD) -j $(JOBS) --target trickfall
+	bash tools/package.sh $(BUILD)
 
 clean:
 	rm -rf build

@@ -36,6 +36,9 @@ public:
   static Renderer* Find();
 
   void Render() override;
+  /// Bakes now, without drawing, the art of everything the cameras could show and of the
+  /// overlays, so that the next drawn frame finds it ready (called behind a loading cover).
+  void Prepare();
   /// Draws the current state and writes it as a PNG; false (logged) on failure.
   bool CaptureScreen(const std::string& pngFile);
   /// Draws only `camera`'s view into a width × height PNG; false (logged) on failure.
@@ -69,7 +72,8 @@ private:
   void EnsureTarget();
   void DestroyTarget();
   void DrawFrame();
-  void DrawWorld(Painter& painter, const Camera& camera);
+  /// `culled`: only what the camera's view holds.
+  void DrawWorld(Painter& painter, const Camera& camera, bool culled = true);
   void Present();
 
   Runtime& runtime_;
