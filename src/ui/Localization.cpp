@@ -149,13 +149,17 @@ std::string Localization::ReadTable(const platform::ResourcePath& table, std::ma
   out.clear();
   auto text = platform::Runtime::Current().resources().LoadText(table.path, kTableExtension);
   if (!text.ok()) return "cannot be read (" + text.error + ")";
-  if (!ValidUtf8(text.value)) return "is not UTF-8 text";
-  const std::string language(BaseName(table.path));
+  return ReadTexts(BaseName(table.path), text.value, out);
+}
+
+std::string Localization::ReadTexts(std::string_view language, std::string_view text, std::map<std::string, std::string>& out) {
+  out.clear();
+  if (!ValidUtf8(text)) return "is not UTF-8 text";
   std::string values;
-  for (const TableLine& line : ReadLines(text.value)) {
+  for (const TableLine& line : ReadLines(text)) {
     values += line.value + "\n";
     if (out.contains(line.key))
-      platform::Log::Error("language table \"" + language + "\": key \"" + line.key + "\" repeated, the later line wins");
+      platform::Log::Error("language table \"" + std::string(language) + "\": key \"" + line.key + "\" repeated, the later line wins");
     out[line.key] = LineBreaks(line.value);
   }
   if (out.empty()) return "has no texts";

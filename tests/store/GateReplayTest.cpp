@@ -29,14 +29,18 @@ TEST_F(GateReplay, AServerThatNeverAnswersHoldsThePlayerNoLongerThanTheTimeOut) 
 
   int finishes = 0;
   bool registered = false;
+  bool heldLoaded = false;
   platform::ReplayRunner runner(*rt);
-  runner.SetFrameObserver([&](int) {
+  runner.SetFrameObserver([&](int frame) {
+    // The main scene is ready behind the sting, so the switch at its end is immediate.
+    if (frame == 60) heldLoaded = gate->gameScene && gate->gameScene->progress >= 0.9f && !gate->gameScene->isDone;
     if (registered || scene().name() != "Main") return;
     registered = true;
     TovuEvent::EventManager::Instance()->Register("HYKB_LogicFinish", {{}, [&](auto*, auto&) { ++finishes; }});
   });
   platform::ReplayResult r = runner.RunFile(std::string(TRICKFALL_TEST_DATA_DIR) + "/gate_unreachable_server.json");
   EXPECT_TRUE(r.ok) << "frame " << r.frame << ": " << r.reason;
+  EXPECT_TRUE(heldLoaded);
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(silent.requests().size(), 1u);
   EXPECT_TRUE(platform::Log::WasWritten("timed out after 10 s"));

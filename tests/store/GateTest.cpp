@@ -115,6 +115,8 @@ TEST_F(Gate, EveryFailedTransferLetsThePlayerInWithinTheTimeOut) {
   slow.SetReply(200, Reply("100", "1", "1.2.7"), std::chrono::minutes(1));
   TestHttpsServer untrusted(Stranger());
   untrusted.SetReply(200, Reply("100", "1", "1.2.7"));
+  TestHttpsServer otherHost(OtherHost());
+  otherHost.SetReply(200, Reply("100", "1", "1.2.7"));
   struct Case {
     const char* name;
     std::string url;
@@ -124,6 +126,7 @@ TEST_F(Gate, EveryFailedTransferLetsThePlayerInWithinTheTimeOut) {
       {"a reply slower than the time-out", slow.url(), true},
       {"connection refused", "https://127.0.0.1:" + std::to_string(TestHttpsServer::ClosedPort()) + "/hykb/gave/api/ApiGameActionV2.php", false},
       {"an untrusted certificate", untrusted.url(), false},
+      {"a trusted certificate for another host", otherHost.url(), false},
       {"no address", "", false},
   };
   for (const Case& c : cases) {
@@ -142,6 +145,7 @@ TEST_F(Gate, EveryFailedTransferLetsThePlayerInWithinTheTimeOut) {
   EXPECT_EQ(slow.requests().size(), 1u);
   EXPECT_TRUE(untrusted.requests().empty()) << "nothing is sent to a server the client does not trust";
   EXPECT_GE(untrusted.failedHandshakes(), 1);
+  EXPECT_TRUE(otherHost.requests().empty()) << "the host name is verified too";
 }
 
 TEST_F(Gate, OfflineDevicesGoStraightIn) {

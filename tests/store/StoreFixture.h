@@ -16,15 +16,21 @@ protected:
   static constexpr float kTimeout = 5.0f;
 
   static const TestCertificate& Trusted() {
-    static const TestCertificate c = TestCertificate::Make("127.0.0.1");
+    static const TestCertificate c = TestCertificate::Make("IP:127.0.0.1");
     return c;
   }
+  /// A certificate for 127.0.0.1 that the client is not told to trust.
   static const TestCertificate& Stranger() {
-    static const TestCertificate c = TestCertificate::Make("127.0.0.1");
+    static const TestCertificate c = TestCertificate::Make("IP:127.0.0.1");
+    return c;
+  }
+  /// A trusted certificate, but for another host.
+  static const TestCertificate& OtherHost() {
+    static const TestCertificate c = TestCertificate::Make("DNS:elsewhere.example");
     return c;
   }
   void Configure(platform::RuntimeOptions& o) override {
-    std::ofstream(dir_ / "trusted.pem") << Trusted().certificatePem;
+    std::ofstream(dir_ / "trusted.pem") << Trusted().certificatePem << OtherHost().certificatePem;
     o.webCaFile = (dir_ / "trusted.pem").string();
     o.webTimeout = kTimeout;
     o.userDataDir = (dir_ / "user").string();

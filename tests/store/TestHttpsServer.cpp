@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -31,7 +32,8 @@ void Check(bool ok, const char* what) {
 }
 } // namespace
 
-TestCertificate TestCertificate::Make(const std::string& commonName) {
+TestCertificate TestCertificate::Make(const std::string& altName) {
+  const std::string commonName = altName.substr(altName.find(':') + 1);
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   Check(key != nullptr, "key");
   std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
@@ -47,8 +49,8 @@ TestCertificate TestCertificate::Make(const std::string& commonName) {
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
   X509V3_set_ctx(&ctx, cert.get(), cert.get(), nullptr, nullptr, 0);
-  for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+  for (auto [nid, value] : {std::pair{NID_subject_alt_name, altName}, std::pair{NID_basic_constraints, std::string("critical,CA:TRUE")}}) {
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value.c_str());
     Check(ext != nullptr, "extension");
     X509_add_ext(cert.get(), ext, -1);
     X509_EXTENSION_free(ext);
@@ -63,6 +65,8 @@ TestCertificate TestCertificate::Make(const std::string& commonName) {
 }
 
 TestHttpsServer::TestHttpsServer(const TestCertificate& certificate) {
+  // A client that hangs up mid-handshake must end the exchange, not the test program.
+  std::signal(SIGPIPE, SIG_IGN);
   SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
   context_ = ctx;
   std::unique_ptr<BIO, decltype(&BIO_free)> certBio(BIO_new_mem_buf(certificate.certificatePem.data(), -1), BIO_free);

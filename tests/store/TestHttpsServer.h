@@ -7,12 +7,13 @@
 #include <thread>
 #include <vector>
 
-/// A self-signed certificate for 127.0.0.1, made at test time, as PEM texts.
+/// A self-signed certificate made at test time, as PEM texts.
 struct TestCertificate {
   std::string certificatePem; ///< the certificate (what a client is told to trust)
   std::string keyPem;         ///< its private key
 
-  static TestCertificate Make(const std::string& commonName);
+  /// A certificate for `altName` ("IP:127.0.0.1", "DNS:elsewhere.example").
+  static TestCertificate Make(const std::string& altName);
 };
 
 /// An HTTPS server on 127.0.0.1 on a port of its own, answering every request with the reply
