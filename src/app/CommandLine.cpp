@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
+/// Beyond the largest phone or monitor; a larger frame would take gigabytes.
+constexpr int kMaxScreenSide = 8192;
+
 bool ToInt(const std::string& text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
@@ -19,7 +23,8 @@ bool KnownLanguage(const std::string& name) {
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   auto value = [&](size_t& i, std::string& out) {
-    if (i + 1 >= args.size()) { cl.error = args[i] + " needs a value"; return false; }
+    // An empty value would quietly mean "the default" (the user's own settings file, a run without end).
+    if (i + 1 >= args.size() || args[i + 1].empty()) { cl.error = args[i] + " needs a value"; return false; }
     out = args[++i];
     return true;
   };
@@ -43,8 +48,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       size_t x = std::string::npos;
       if (value(i, size)) x = size.find('x');
       if (x == std::string::npos || !ToInt(size.substr(0, x), cl.width) || !ToInt(size.substr(x + 1), cl.height) ||
-          cl.width < 1 || cl.height < 1)
-        cl.error = "--size needs WIDTHxHEIGHT in pixels, got \"" + size + "\"";
+          cl.width < 1 || cl.height < 1 || cl.width > kMaxScreenSide || cl.height > kMaxScreenSide)
+        cl.error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", got \"" + size + "\"";
     }
     else if (a == "--data") value(i, cl.dataDir);
     else if (a == "--settings") value(i, cl.settingsFile);
@@ -80,7 +85,7 @@ const char* CommandLine::Usage() {
          "  --data DIR                 data folder (default: the built-in assets)\n"
          "  --settings FILE            settings store (default: the user's preference folder)\n"
          "  --describe TYPE            print a component type's fields and operations\n"
-         "  --first-scene NAME         scene to start in\n"
+         "  --first-scene NAME         scene to start in (default: Gate on store channels, else Main)\n"
          "  --lang NAME                English, Chinese-S or Chinese-T, or a locale such as zh_TW\n"
          "                             (default: the system's; anything else falls back to English)\n"
          "  --channel NAME --platform desktop|android --debug\n";

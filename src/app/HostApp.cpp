@@ -1,9 +1,12 @@
 #include "app/HostApp.h"
 
+#include <filesystem>
+
 #include "core/BuildConfig.h"
 #include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "store/HYKBConfig.h"
 
 void HostApp::Install(platform::Runtime& runtime) {
   BuildConfig config;
@@ -24,8 +27,28 @@ void HostApp::Install(platform::Runtime& runtime) {
     platform::Log::Info("share: " + text);
     return std::string();
   });
-  host.DefineStatic(appClass, "OpenOnHYKB", [&host](const std::vector<std::string>& args) {
-    if (!args.empty()) host.OpenUrl(args.front());
+  HYKBConfig store;
+  if (auto storeRead = runtime.resources().LoadRecord("Config/HYKB", store); !storeRead.ok())
+    platform::Log::Error(storeRead.error);
+  host.DefineStatic(appClass, "OpenOnHYKB", [&host, page = store.storePageUrl](const std::vector<std::string>& args) {
+    std::string id = args.empty() ? "" : args.front();
+    // The id goes into an address: digits only, so it cannot reach another page or scheme.
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) {
+      platform::Log::Error("OpenOnHYKB: \"" + id + "\" is not a store game id");
+      return std::string();
+    }
+    std::string url = page;
+    if (auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, id);
+    host.OpenUrl(url);
+    return std::string();
+  });
+  host.DefineStatic("com.tovu.share.SharePlugin", "share", [&host](const std::vector<std::string>& args) {
+    std::string text;
+    for (size_t i = 0; i < 3 && i < args.size(); ++i)
+      if (!args[i].empty()) text += (text.empty() ? "" : "\n") + args[i];
+    host.SetClipboardText(text);
+    platform::Log::Info("share: " + text);
+    if (args.size() > 3 && !args[3].empty()) host.OpenFolder(std::filesystem::path(args[3]).parent_path().string());
     return std::string();
   });
 }

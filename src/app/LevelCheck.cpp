@@ -16,6 +16,7 @@
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/replay/ReplayVariant.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -123,9 +124,10 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, bool hasTrap, i
 int LevelCheck::Run() {
   OutcomeCheck::Add();
   struct Entry {
-    LevelData level;      ///< its catalogue entry
-    bool exists = false;  ///< its resource loads
-    bool hasTrap = false; ///< something in it can lose the level
+    LevelData level;       ///< its catalogue entry
+    bool exists = false;   ///< its resource loads
+    bool hasTrap = false;  ///< something in it can lose the level
+    std::string loadError{}; ///< the level file is refused: the file, object path and reason
   };
   std::vector<Entry> levels;
   {
@@ -140,7 +142,9 @@ int LevelCheck::Run() {
     for (const LevelData& level : CatalogueLevels()) {
       Entry e{level};
       e.exists = rt->resources().Resolve("Level/" + level.levelName, ".json").ok();
-      if (e.exists && LevelLauncher::Launch(level.levelName)) e.hasTrap = HasTrap(*GameCtrl::Instance()->curGameLevel.Get());
+      if (e.exists) e.loadError = rt->resources().LoadTemplate("Level/" + level.levelName).error;
+      if (e.exists && e.loadError.empty() && LevelLauncher::Launch(level.levelName))
+        e.hasTrap = HasTrap(*GameCtrl::Instance()->curGameLevel.Get());
       levels.push_back(e);
     }
     rt.reset();
@@ -150,6 +154,7 @@ int LevelCheck::Run() {
   for (const Entry& e : levels) {
     const std::string& name = e.level.levelName;
     if (!only_.empty() && name != only_) continue;
+    if (platform::QuitSignal::Raised()) break;
     // Chapter 1 is the game; the later chapters are placeholders until they are built.
     const bool required = e.level.chapterId == kBuiltChapter;
     if (!e.exists) {
@@ -159,7 +164,7 @@ int LevelCheck::Run() {
     }
     int replays = 0;
     std::string slack;
-    std::string why = CheckLevel(name, e.hasTrap, replays, slack);
+    std::string why = e.loadError.empty() ? CheckLevel(name, e.hasTrap, replays, slack) : e.loadError;
     if (why.empty()) {
       std::printf("%s: ok (%d replays, %s)\n", name.c_str(), replays, slack.c_str());
       ++passed;

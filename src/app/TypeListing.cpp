@@ -35,6 +35,9 @@ bool TypeListing::Print(const platform::TypeRegistry& types, const std::string& 
     std::string value = sample ? platform::ValueText::Format(*f->type, f->address(sample.get())) : "";
     std::printf("  %s: %s%s%s\n", f->name.c_str(), f->type->name, value.empty() ? "" : " = ", value.c_str());
   }
+  std::printf("state (read by replay checks):\n");
+  for (const platform::StateInfo* st : type->AllStates())
+    std::printf("  %s%s%s\n", st->name.c_str(), sample ? " = " : "", sample ? st->read(*sample).c_str() : "");
   std::printf("operations:\n");
   for (const platform::OpInfo* op : type->AllOps()) std::printf("  %s(%s)\n", op->name.c_str(), ArgName(op->arg));
   return true;

@@ -8,6 +8,7 @@
 #include "app/HostApp.h"
 #include "app/LevelCheck.h"
 #include "app/TypeListing.h"
+#include "core/BuildConfig.h"
 #include "core/GameTypes.h"
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -73,6 +75,18 @@ int RunReplay(platform::Runtime& rt, const std::string& file, const std::string&
   return 1;
 }
 
+/// Store builds (every channel but AppleStore and GooglePlay) open behind the start-up gate; a
+/// build without a channel, and a level started from the command line, open the main scene.
+std::string FirstScene(const CommandLine& cl, platform::Runtime& rt, const BuildConfig& build) {
+  if (!cl.firstScene.empty()) return cl.firstScene;
+  if (!cl.level.empty()) return "Main";
+  std::string channel = rt.options().channel;
+  if (channel.empty())
+    channel = platform::EnumName(platform::EnumNames<EChannelType>::entries, static_cast<int>(build.channel));
+  bool store = channel != "AppleStore" && channel != "GooglePlay" && channel != "None" && !channel.empty();
+  return store ? "Gate" : "Main";
+}
+
 bool Capture(platform::Runtime& rt, const std::string& file) {
   platform::Renderer* renderer = rt.GetService<platform::Renderer>();
   return renderer && renderer->CaptureScreen(file);
@@ -88,6 +102,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!cl.warning.empty()) std::fprintf(stderr, "trickfall: %s\n", cl.warning.c_str());
+  platform::QuitSignal::Install();
   // Outside debug builds the game writes nothing from its first line on; the build's own
   // configuration turns the log on (Main) for a debug build.
   platform::Log::SetEnabled(cl.debug);
@@ -97,13 +112,18 @@ int main(int argc, char** argv) {
   HostApp::Install(rt);
   if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
 
-  std::string scene = cl.firstScene.empty() ? "Main" : cl.firstScene;
+  // Read here, not from Main: the first scene may not hold it yet (the store builds' gate), and
+  // asking Main for it would make a stand-in without the build's configuration.
+  BuildConfig build;
+  rt.resources().LoadRecord("Config/Build", build);
+  std::string scene = FirstScene(cl, rt, build);
   auto loaded = rt.sceneLoader().LoadScene(scene);
   if (!loaded.ok()) {
     platform::Log::UserError(loaded.error);
     return 1;
   }
-  if (!cl.headless) {
+  // F9 recording is a developer's key, for debug builds; --record asks for a recording by name.
+  if (!cl.headless && (build.isDebug || rt.options().debug || !cl.record.empty())) {
     auto& recorder = rt.AddService<platform::ReplayRecorder>();
     if (!cl.record.empty()) recorder.Start(cl.record);
   }
@@ -111,9 +131,8 @@ int main(int argc, char** argv) {
     // The controller builds its catalogue when it starts, in the first frame.
     rt.Frame(platform::ReplayRunner::kFrameTime);
     if (!LevelLauncher::Launch(cl.level)) {
-      // The game's log is off outside debug builds; the command line still says what failed.
-      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up%s\n", cl.level.c_str(),
-                   platform::Log::enabled() ? "" : " (--debug shows why)");
+      // Why was written just before, as an error the user sees.
+      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up\n", cl.level.c_str());
       return 1;
     }
   }

@@ -6,6 +6,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "screens/ScreensTypes.h"
 #include "scripting/ScriptingTypes.h"
+#include "store/StoreTypes.h"
 #include "ui/UiTypes.h"
 #include "unit/UnitTypes.h"
 
@@ -17,4 +18,5 @@ void GameTypes::Register(platform::TypeRegistry& types) {
   UiTypes::Register(types);
   ScreensTypes::Register(types);
   ScriptingTypes::Register(types);
+  StoreTypes::Register(types);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/object/GameObject.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -13,8 +14,15 @@ const platform::TypeInfo& SceneryRow::StaticType() {
       .Field<&SceneryRow::sortingLayer>("sortingLayer")
       .Field<&SceneryRow::sortingOrder>("sortingOrder")
       .Field<&SceneryRow::places>("places")
+      .Check<&SceneryRow::CheckConfig>()
       .Build();
   return info;
+}
+
+void SceneryRow::CheckConfig(platform::ConfigCheck& check) const {
+  if (sprites.empty()) check.Fail("sprites", "must name at least one sprite");
+  for (size_t i = 0; i < places.size(); ++i)
+    if (places[i].z == 0) check.Fail("places/" + std::to_string(i), "must give a scale: [x, y, scale]");
 }
 
 void SceneryRow::Awake() {

@@ -19,4 +19,6 @@ public:
   std::vector<platform::Vec3> places;          ///< x, y (from the row's object) and scale of each piece
 
   void Awake() override;
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

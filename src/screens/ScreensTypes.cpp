@@ -12,6 +12,7 @@
 #include "screens/LoadingPanel.h"
 #include "screens/MoreGamesRow.h"
 #include "screens/PausePanel.h"
+#include "screens/PlayKeys.h"
 #include "screens/PlayPanel.h"
 #include "screens/RateUsPanel.h"
 #include "screens/ResultPanel.h"
@@ -41,4 +42,5 @@ void ScreensTypes::Register(platform::TypeRegistry& types) {
   types.Add<CuruePanel>();
   types.Add<CurueItem>();
   types.Add<Test>();
+  types.Add<PlayKeys>();
 }

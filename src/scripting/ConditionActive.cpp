@@ -1,21 +1,22 @@
 #include "scripting/ConditionActive.h"
 
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& ConditionActive::StaticType() {
   static const platform::TypeInfo info =
       platform::TypeBuilder<ConditionActive>("ConditionActive", &BaseCondition::StaticType())
           .Field<&ConditionActive::targetObject>("targetObject")
+          .Check<&ConditionActive::CheckConfig>()
           .Build();
   return info;
 }
 
+void ConditionActive::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("targetObject", targetObject);
+}
+
 bool ConditionActive::VerifyCondition() {
   platform::GameObject* target = targetObject.Get();
-  if (!target) {
-    platform::Log::Error("ConditionActive on " + gameObject()->name() + ": targetObject is missing");
-    return false;
-  }
-  return target->activeSelf();
+  return target && target->activeSelf();
 }

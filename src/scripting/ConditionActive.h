@@ -8,4 +8,6 @@ public:
   platform::Ref<platform::GameObject> targetObject; ///< the object whose switch is read
 
   bool VerifyCondition() override;
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

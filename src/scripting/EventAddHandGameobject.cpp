@@ -1,6 +1,6 @@
 #include "scripting/EventAddHandGameobject.h"
 
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "scripting/PlayerUnit.h"
 #include "unit/UnitMovement.h"
@@ -11,15 +11,17 @@ const platform::TypeInfo& EventAddHandGameobject::StaticType() {
           .Field<&EventAddHandGameobject::handObj>("handObj")
           .Op<&EventAddHandGameobject::AddGameObject>("AddGameObject")
           .Op<&EventAddHandGameobject::RemoveGameObject>("RemoveGameObject")
+          .Check<&EventAddHandGameobject::CheckConfig>()
           .Build();
   return info;
 }
 
+void EventAddHandGameobject::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("handObj", handObj);
+}
+
 void EventAddHandGameobject::AddGameObject() {
-  if (!handObj) {
-    platform::Log::Error("EventAddHandGameobject on " + gameObject()->name() + ": handObj is missing");
-    return;
-  }
+  if (!handObj) return; // destroyed during play
   if (UnitMovement* unit = PlayerUnit::Get("EventAddHandGameobject.AddGameObject")) unit->AddHandObject(handObj.Get());
 }
 

@@ -9,4 +9,6 @@ public:
 
   void AddGameObject();
   void RemoveGameObject();
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

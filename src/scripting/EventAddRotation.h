@@ -9,4 +9,6 @@ public:
   float durTime = 1;                             ///< seconds per turn
 
   void AddRotation(int angle);
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

@@ -6,7 +6,7 @@
 #include "core/EGameState.h"
 #include "core/EventManager.h"
 #include "core/UConst.h"
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -24,8 +24,13 @@ const platform::TypeInfo& EventMoveAdd::StaticType() {
           .Op<&EventMoveAdd::MoveAddX>("MoveAddX")
           .Op<&EventMoveAdd::MoveAddY>("MoveAddY")
           .Op<&EventMoveAdd::ResetPos>("ResetPos")
+          .Check<&EventMoveAdd::CheckConfig>()
           .Build();
   return info;
+}
+
+void EventMoveAdd::CheckConfig(platform::ConfigCheck& check) const {
+  check.Positive("speed", speed);
 }
 
 namespace {
@@ -51,10 +56,6 @@ void EventMoveAdd::Start() {
 
 void EventMoveAdd::Play() {
   if (!enabled()) return;
-  if (speed <= 0) {
-    platform::Log::Error("EventMoveAdd on " + gameObject()->name() + ": speed must be above 0");
-    return;
-  }
   platform::GameObject* o = gameObject();
   float duration = moveAdd.Length() / speed;
   platform::Ref<EventMoveAdd> self(this);

@@ -31,4 +31,6 @@ public:
   void ResetPos();
   /// Handler of "event_game_state_change": Game toggles the move's pause, any other state pauses it.
   void OnGameStateChange(platform::Object* sender, const TovuEvent::Event& eArgs);
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

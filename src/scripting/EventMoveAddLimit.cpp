@@ -1,6 +1,6 @@
 #include "scripting/EventMoveAddLimit.h"
 
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -22,8 +22,15 @@ const platform::TypeInfo& EventMoveAddLimit::StaticType() {
           .Op<&EventMoveAddLimit::Stop>("Stop")
           .Op<&EventMoveAddLimit::MoveAddX>("MoveAddX")
           .Op<&EventMoveAddLimit::MoveAddY>("MoveAddY")
+          .Check<&EventMoveAddLimit::CheckConfig>()
           .Build();
   return info;
+}
+
+void EventMoveAddLimit::CheckConfig(platform::ConfigCheck& check) const {
+  check.Positive("speed", speed);
+  if (limitX && maxX < minX) check.Fail("maxX", "must not be below minX");
+  if (limitY && maxY < minY) check.Fail("maxY", "must not be below minY");
 }
 
 void EventMoveAddLimit::Start() {
@@ -32,10 +39,6 @@ void EventMoveAddLimit::Start() {
 
 void EventMoveAddLimit::Play() {
   if (!enabled()) return;
-  if (speed <= 0) {
-    platform::Log::Error("EventMoveAddLimit on " + gameObject()->name() + ": speed must be above 0");
-    return;
-  }
   platform::GameObject* o = gameObject();
   platform::Vec3 from = o->localPosition();
   platform::Vec3 target = from + moveAdd;

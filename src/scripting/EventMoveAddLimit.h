@@ -28,4 +28,6 @@ public:
   void Stop();
   void MoveAddX(float moveAddX);
   void MoveAddY(float moveAddY);
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

@@ -1,6 +1,7 @@
 #include "scripting/EventMoveTo.h"
 
 #include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -15,21 +16,28 @@ const platform::TypeInfo& EventMoveTo::StaticType() {
           .Op<&EventMoveTo::MoveToPos2>("MoveToPos2")
           .Op<&EventMoveTo::SetSpeed>("SetSpeed")
           .Op<&EventMoveTo::Stop>("Stop")
+          .Check<&EventMoveTo::CheckConfig>()
           .Build();
   return info;
+}
+
+void EventMoveTo::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("targetObject", targetObject);
+  check.Positive("speed", speed);
+}
+
+void EventMoveTo::SetSpeed(float _speed) {
+  if (!(_speed > 0)) {
+    platform::Log::Error("EventMoveTo.SetSpeed on " + gameObject()->name() + ": speed must be above 0");
+    return;
+  }
+  speed = _speed;
 }
 
 void EventMoveTo::MoveToPos(platform::Vec3 local) {
   tweener.Kill();
   platform::GameObject* target = targetObject.Get();
-  if (!target) {
-    platform::Log::Error("EventMoveTo on " + gameObject()->name() + ": targetObject is missing");
-    return;
-  }
-  if (speed <= 0) {
-    platform::Log::Error("EventMoveTo on " + gameObject()->name() + ": speed must be above 0");
-    return;
-  }
+  if (!target) return; // destroyed during play
   float duration = platform::Vec3::Distance(target->localPosition(), local) / speed;
   tweener = platform::Tweens::LocalMoveTo(target, local, duration);
 }

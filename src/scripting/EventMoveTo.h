@@ -15,9 +15,12 @@ public:
 
   void MoveToPos1() { MoveToPos(pos1); }
   void MoveToPos2() { MoveToPos(pos2); }
-  /// Replaces the speed of later moves.
-  void SetSpeed(float _speed) { speed = _speed; }
+  /// Replaces the speed of later moves; a speed not above 0 is refused (logged).
+  void SetSpeed(float _speed);
   void Stop() { tweener.Kill(); }
+
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 
 private:
   void MoveToPos(platform::Vec3 local);

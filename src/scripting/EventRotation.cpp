@@ -1,5 +1,6 @@
 #include "scripting/EventRotation.h"
 
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -10,8 +11,13 @@ const platform::TypeInfo& EventRotation::StaticType() {
           .Field<&EventRotation::dir>("dir")
           .Op<&EventRotation::Stop>("Stop")
           .Op<&EventRotation::ReStart>("ReStart")
+          .Check<&EventRotation::CheckConfig>()
           .Build();
   return info;
+}
+
+void EventRotation::CheckConfig(platform::ConfigCheck& check) const {
+  check.Positive("dur", dur);
 }
 
 void EventRotation::Start() {

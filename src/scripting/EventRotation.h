@@ -13,4 +13,6 @@ public:
   void Start() override;
   void Stop() { tweener.Pause(); }
   void ReStart() { tweener.Play(); }
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

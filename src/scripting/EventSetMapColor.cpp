@@ -1,6 +1,6 @@
 #include "scripting/EventSetMapColor.h"
 
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& EventSetMapColor::StaticType() {
@@ -9,15 +9,17 @@ const platform::TypeInfo& EventSetMapColor::StaticType() {
           .Field<&EventSetMapColor::tileMap>("tileMap")
           .Field<&EventSetMapColor::color>("color")
           .Op<&EventSetMapColor::SetTileMapColor>("SetTileMapColor")
+          .Check<&EventSetMapColor::CheckConfig>()
           .Build();
   return info;
 }
 
+void EventSetMapColor::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("tileMap", tileMap);
+}
+
 void EventSetMapColor::SetTileMapColor() {
   platform::Tilemap* map = tileMap.Get();
-  if (!map) {
-    platform::Log::Error("EventSetMapColor on " + gameObject()->name() + ": tileMap is missing");
-    return;
-  }
+  if (!map) return; // destroyed during play
   map->SetColor(color);
 }

@@ -11,4 +11,6 @@ public:
   platform::Color color;                   ///< its new tint
 
   void SetTileMapColor();
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

@@ -1,7 +1,7 @@
 #include "scripting/EventSetPosition.h"
 
-#include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "scripting/PlayerUnit.h"
 #include "unit/UnitMovement.h"
@@ -13,16 +13,18 @@ const platform::TypeInfo& EventSetPosition::StaticType() {
           .Field<&Self::targetTsf>("targetTsf")
           .Op<static_cast<void (Self::*)()>(&Self::SetPosition)>("SetPosition")
           .Op<static_cast<void (Self::*)(platform::GameObject*)>(&Self::SetPosition)>("SetPosition")
+          .Check<&EventSetPosition::CheckConfig>()
           .Build();
   return info;
 }
 
+void EventSetPosition::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("targetTsf", targetTsf);
+}
+
 void EventSetPosition::SetPosition(platform::GameObject* tsf) {
   platform::GameObject* marker = targetTsf.Get();
-  if (!marker) {
-    platform::Log::Error("EventSetPosition on " + gameObject()->name() + ": targetTsf is missing");
-    return;
-  }
+  if (!marker) return; // destroyed during play
   if (tsf) {
     tsf->SetPosition(marker->position());
     return;

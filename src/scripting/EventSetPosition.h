@@ -10,4 +10,6 @@ public:
   /// Moves `tsf` to the marker; without it the player, whose fall is stopped.
   void SetPosition(platform::GameObject* tsf);
   void SetPosition() { SetPosition(nullptr); }
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

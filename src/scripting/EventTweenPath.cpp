@@ -1,6 +1,6 @@
 #include "scripting/EventTweenPath.h"
 
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -13,15 +13,19 @@ const platform::TypeInfo& EventTweenPath::StaticType() {
           .Field<&EventTweenPath::dur>("dur")
           .Field<&EventTweenPath::loopType>("loopType")
           .Op<&EventTweenPath::StartMove>("StartMove")
+          .Check<&EventTweenPath::CheckConfig>()
           .Build();
   return info;
 }
 
+void EventTweenPath::CheckConfig(platform::ConfigCheck& check) const {
+  for (size_t i = 0; i < paths.size(); ++i) check.Present("paths/" + std::to_string(i), paths[i]);
+  check.NotNegative("dur", dur);
+}
+
 void EventTweenPath::Start() {
-  for (const auto& marker : paths) {
+  for (const auto& marker : paths)
     if (platform::GameObject* m = marker.Get()) listV3.push_back(m->position());
-    else platform::Log::Error("EventTweenPath on " + gameObject()->name() + ": a path marker is missing");
-  }
   if (moveOnStart) StartMove();
 }
 

@@ -19,4 +19,6 @@ public:
   void Start() override;
   /// Starts another move along the points; earlier ones keep running.
   void StartMove();
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

@@ -1,7 +1,8 @@
 #include "scripting/EventTweenPosition.h"
 
+#include "core/Main.h"
 #include "platform/input/Input.h"
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -31,17 +32,29 @@ const platform::TypeInfo& EventTweenPosition::StaticType() {
           .Op<&EventTweenPosition::Tweener1Complete>("Tweener1Complete")
           .Op<&EventTweenPosition::OnTweener2Complete>("OnTweener2Complete")
           .Op<&EventTweenPosition::Tweener2Complete>("Tweener2Complete")
+          .Check<&EventTweenPosition::CheckConfig>()
           .Build();
   return info;
 }
 
+void EventTweenPosition::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("targetObject", targetObject);
+  check.NotNegative("forwardTime", forwardTime);
+  check.NotNegative("backwardTime", backwardTime);
+  check.NotNegative("playOnStartDelay", playOnStartDelay);
+  check.NotNegative("forwardDelay", forwardDelay);
+  check.NotNegative("backwardDelay", backwardDelay);
+}
+
 void EventTweenPosition::Start() {
+  designerKey_ = Main::Instance()->isDebug;
   if (playOnStart) Invoke("Play", playOnStartDelay);
 }
 
 void EventTweenPosition::Update() {
-  // A designer's key for trying the move while building the level.
-  if (platform::Input::GetKeyDown("P")) Play();
+  // A designer's key for trying the move while building the level; P also jumps, so players
+  // never get it.
+  if (designerKey_ && platform::Input::GetKeyDown("P")) Play();
 }
 
 void EventTweenPosition::PlayForward() {
@@ -63,6 +76,9 @@ void EventTweenPosition::PlayBackward() {
 }
 
 void EventTweenPosition::Stop() {
+  // A wait at either end would otherwise start the next move after the stop.
+  CancelInvoke("Tweener1Complete");
+  CancelInvoke("Tweener2Complete");
   tweener1.Kill();
   tweener2.Kill();
   tweener1 = {};
@@ -102,8 +118,6 @@ platform::Tween EventTweenPosition::GetTweener2() {
 
 platform::Tween EventTweenPosition::MakeMove(platform::Vec3 to, float duration, platform::Ease ease,
                                              void (EventTweenPosition::*done)()) {
-  if (!targetObject)
-    platform::Log::Error("EventTweenPosition on " + gameObject()->name() + ": targetObject is missing");
   platform::Tween t = platform::Tweens::LocalMoveTo(targetObject.Get(), to, duration).SetAutoKill(false);
   if (haveCallBack) {
     platform::Ref<EventTweenPosition> self(this);

@@ -32,7 +32,7 @@ public:
   void Play() { PlayForward(); }
   void PlayForward();
   void PlayBackward();
-  /// Kills both moves; the next Play makes new ones from the current position.
+  /// Kills both moves and the wait between them; the next Play makes new ones from the current position.
   void Stop();
   void SetStartPos();
   void OnTweener1Complete();
@@ -42,6 +42,11 @@ public:
   platform::Tween GetTweener1();
   platform::Tween GetTweener2();
 
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
+
 private:
   platform::Tween MakeMove(platform::Vec3 to, float duration, platform::Ease ease, void (EventTweenPosition::*done)());
+
+  bool designerKey_ = false; ///< debug builds only: P replays the move
 };

@@ -1,6 +1,6 @@
 #include "scripting/EventTweenScale.h"
 
-#include "platform/log/Log.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/tween/Tweens.h"
 
@@ -9,15 +9,17 @@ const platform::TypeInfo& EventTweenScale::StaticType() {
       platform::TypeBuilder<EventTweenScale>("EventTweenScale", &Component::StaticType())
           .Field<&EventTweenScale::targetTsf>("targetTsf")
           .Op<&EventTweenScale::TweenScale>("TweenScale")
+          .Check<&EventTweenScale::CheckConfig>()
           .Build();
   return info;
 }
 
+void EventTweenScale::CheckConfig(platform::ConfigCheck& check) const {
+  check.Present("targetTsf", targetTsf);
+}
+
 void EventTweenScale::TweenScale() {
   platform::GameObject* target = targetTsf.Get();
-  if (!target) {
-    platform::Log::Error("EventTweenScale on " + gameObject()->name() + ": targetTsf is missing");
-    return;
-  }
+  if (!target) return; // destroyed during play
   platform::Tweens::ScaleTo(target, 1.02f, 1).SetLoops(-1, platform::LoopType::Yoyo);
 }

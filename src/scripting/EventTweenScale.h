@@ -9,4 +9,6 @@ public:
 
   void Start() override { TweenScale(); }
   void TweenScale();
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
 };

@@ -1,5 +1,6 @@
 #include "scripting/TriggerBase.h"
 
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& TriggerBase::StaticType() {
@@ -16,8 +17,18 @@ const platform::TypeInfo& TriggerBase::StaticType() {
           .Op<&TriggerBase::TriggerEventFinal>("TriggerEventFinal")
           .Op<&TriggerBase::ResetTrigger>("ResetTrigger")
           .Op<&TriggerBase::ClearAllEvent>("ClearAllEvent")
+          .Check<&TriggerBase::CheckConfig>()
           .Build();
   return info;
+}
+
+void TriggerBase::CheckConfig(platform::ConfigCheck& check) const {
+  check.NotNegative("delay", delay);
+  // A triggerMaxCount of 0 switches a template's trigger off on purpose; a preset count never does.
+  check.NotNegative("triggerMaxCount", static_cast<float>(triggerMaxCount));
+  check.NotNegative("triggerCount", static_cast<float>(triggerCount));
+  if (triggerCount > 0 && triggerCount >= triggerMaxCount)
+    check.Fail("triggerCount", "is preset to triggerMaxCount (" + std::to_string(triggerMaxCount) + "): the trigger can never fire");
 }
 
 TriggerBase::~TriggerBase() = default;

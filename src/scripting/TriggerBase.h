@@ -37,6 +37,9 @@ public:
   void ClearAllEvent();
   bool VerifyCondition();
 
+  /// Refuses configured values the type cannot work with (run when its file loads).
+  void CheckConfig(platform::ConfigCheck& check) const;
+
 private:
   platform::Routine InvokeAfter(float seconds);
   void InvokeEvent();

@@ -21,6 +21,7 @@ const platform::TypeInfo& UnitMovement::StaticType() {
       .Field<&UnitMovement::m_Jump1>("m_Jump1")
       .Field<&UnitMovement::m_Jump2>("m_Jump2")
       .Field<&UnitMovement::m_Jump3>("m_Jump3")
+      .State<&UnitMovement::superState>("superState")
       .Op<&UnitMovement::SetSuperState>("SetSuperState")
       .Op<&UnitMovement::ResetSuperState>("ResetSuperState")
       .Op<&UnitMovement::ShowDivingGlass>("ShowDivingGlass")

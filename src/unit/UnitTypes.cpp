@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "unit/AdjustPosition.h"
 #include "unit/BaseMovement.h"
+#include "unit/ChainFall.h"
+#include "unit/ChaseMovement.h"
 #include "unit/DragObjectAdvance.h"
 #include "unit/DragObjectAdvanceMinY.h"
 #include "unit/DragObjectX.h"
@@ -14,6 +16,7 @@
 #include "unit/Pipe.h"
 #include "unit/Spring.h"
 #include "unit/Switch.h"
+#include "unit/TapPlatform.h"
 #include "unit/TestLv.h"
 #include "unit/TriggerPipe.h"
 #include "unit/UnitAnimation.h"
@@ -29,7 +32,10 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<Pipe>();
   types.Add<TriggerPipe>();
   types.Add<Switch>();
+  types.Add<TapPlatform>();
+  types.Add<ChainFall>();
   types.Add<ObjectMovement>();
+  types.Add<ChaseMovement>();
   types.Add<DragObjectAdvance>();
   types.Add<DragObjectX>();
   types.Add<DragObjectY>();

@@ -1,6 +1,12 @@
 #include "ScreensFixture.h"
 #include "ads/SDKManager.h"
+#include "core/GameLevel.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/time/Time.h"
+#include "scripting/EventResult.h"
+#include "ui/ButtonDown.h"
 #include "ui/Localization.h"
+#include "unit/Pipe.h"
 
 namespace {
 
@@ -21,6 +27,13 @@ protected:
     Tap(ctrl->playPanel->pauseButton.Get());
     return ctrl->pausePanel.Get();
   }
+  /// A deadly trap of the level on screen goes off.
+  void Lose() {
+    auto* trap = scene().CreateObject("Trap")->AddComponent<EventResult>();
+    trap->gameObject()->SetParent(ctrl->curGameLevel->gameObject());
+    trap->Result(false);
+  }
+  int ParticleSystems() { return static_cast<int>(scene().FindObjectsOfType<platform::ParticleSystem>(true).size()); }
 };
 
 TEST_F(GameScreens, PauseResumeReplayAndHome) {
@@ -70,10 +83,22 @@ TEST_F(GameScreens, OneSoundButtonSwitchesEffectsAndMusicByTheEffectsState) {
   }
 }
 
-TEST_F(GameScreens, HoldingAMoveButtonWalksAndLeavingItStops) {
+TEST_F(GameScreens, TouchButtonsComeUpWithTheFirstTouchThenHoldingOneWalks) {
   PlayPanel* play = ctrl->playPanel.Get();
   UnitMovement* unit = ctrl->curUnit.Get();
+  // The mouse does not bring them up; the desktop steers with the keyboard.
+  Tap(play->tipButton.Get());
+  Tap(ctrl->tipPanel->closeBtn.Get());
+  EXPECT_FALSE(Visible(play->rightButton.Get()));
+  EXPECT_FALSE(Visible(play->jumpButton.Get()));
   platform::Vec2 right = play->rightButton->GetComponent<platform::RectTransform>()->GetScreenRect().center();
+  input().InjectPointer(1, right, true);
+  input().InjectPointer(1, right, false);
+  Frames(1);
+  EXPECT_TRUE(Visible(play->leftButton.Get()));
+  EXPECT_TRUE(Visible(play->rightButton.Get()));
+  EXPECT_TRUE(Visible(play->jumpButton.Get()));
+
   input().InjectPointer(1, right, true);
   Frames(2);
   EXPECT_GT(unit->AimSpeed(), 0);
@@ -168,6 +193,109 @@ TEST_F(GameScreens, TipUnlocksHintAndSkipOnlyAfterTheReward) {
   ASSERT_EQ(ctrl->curLevelId, 4);
   Tap(ctrl->playPanel->tipButton.Get());
   expectLocked(true);
+}
+
+TEST_F(GameScreens, ALevelLoadedAfterAPipeRideCutShortGivesBackAUnitThatMoves) {
+  UnitMovement* unit = ctrl->curUnit.Get();
+  platform::GameObject* level = ctrl->curGameLevel->gameObject();
+  auto* pipe = scene().CreateObject("Pipe")->AddComponent<Pipe>();
+  pipe->gameObject()->SetParent(level);
+  pipe->pipeType = PipeType::Bottom;
+  pipe->transferTsf = scene().CreateObject("Exit");
+  pipe->centerTsf = scene().CreateObject("Center");
+  pipe->transferTsf->SetParent(level);
+  pipe->centerTsf->SetParent(level);
+  pipe->DoTransfer();
+  Frames(10);
+  ASSERT_FALSE(unit->canControl);
+
+  PausePanel* pause = Pause();
+  Tap(pause->homeButton.Get());
+  Play(1, 2);
+  EXPECT_TRUE(unit->canControl);
+  EXPECT_EQ(unit->Rig()->bodyType, platform::RigidbodyType2D::Dynamic);
+  EXPECT_TRUE(unit->C2D()->enabled());
+  float x = unit->gameObject()->position().x;
+  unit->Move(1);
+  Frames(6);
+  EXPECT_GT(unit->Rig()->velocity().x, 7);
+  EXPECT_GT(unit->gameObject()->position().x, x + 1);
+}
+
+TEST_F(GameScreens, EachLossLeavesNoEffectBehindAndARetryTakesItAway) {
+  ctrl->loseEffect = ctrl->curUnit->gameObject()->FindChild("DiedEffect");
+  ASSERT_TRUE(ctrl->loseEffect);
+  const int before = ParticleSystems();
+  Lose();
+  Frames(1);
+  EXPECT_GT(ParticleSystems(), before) << "the effect plays";
+  Frames(61);
+  EXPECT_EQ(ParticleSystems(), before) << "gone two seconds later";
+
+  Play(1, 3);
+  Lose();
+  Frames(1);
+  ctrl->QuickRestart();
+  Frames(1);
+  EXPECT_EQ(ParticleSystems(), before) << "a retry takes it away with the level";
+}
+
+TEST_F(GameScreens, QuickRestartDuringAnOutcomesDelayCountsItsGameOver) {
+  struct Case {
+    bool win;
+    int maxLevel;
+  } cases[] = {{false, 3}, {true, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.win ? "win" : "loss");
+    ctrl->chapterMaxLevelIDDic[1] = 3;
+    ctrl->adShowCountDown = 3;
+    Play(1, 3);
+    const GameLevel* before = ctrl->curGameLevel.Get();
+    if (c.win) ctrl->curTarget->TriggerWin();
+    else Lose();
+    Frames(5);
+    ASSERT_EQ(ctrl->GameState(), EGameState::Menu);
+    ctrl->QuickRestart();
+    Frames(1);
+    EXPECT_EQ(ctrl->adShowCountDown, 2) << "the game over was counted";
+    EXPECT_EQ(ctrl->GetChapterMaxLevelId(1), c.maxLevel);
+    EXPECT_NE(ctrl->curGameLevel.Get(), before);
+    EXPECT_EQ(ctrl->GameState(), EGameState::Game);
+    EXPECT_TRUE(ctrl->playPanel->IsShow());
+    EXPECT_FALSE(ctrl->resultPanel->IsShow());
+    EXPECT_FALSE(ctrl->loadingPanel->IsShow()) << "no loading cover on a retry";
+    Frames(100);
+    EXPECT_FALSE(ctrl->resultPanel->IsShow()) << "the old level's outcome is gone with it";
+    EXPECT_EQ(ctrl->adShowCountDown, 2);
+  }
+}
+
+TEST_F(GameScreens, TheTipScreenStopsTheLevelsClockAndADecidedLevelKeepsItsResult) {
+  TipPanel* tip = ctrl->tipPanel.Get();
+  Tap(ctrl->playPanel->tipButton.Get());
+  ASSERT_TRUE(tip->IsShow());
+  double t = platform::Time::time();
+  Frames(30);
+  EXPECT_EQ(platform::Time::time(), t) << "game time stands still behind the tip screen";
+  ctrl->curUnit->Move(1);
+  EXPECT_EQ(ctrl->curUnit->AimSpeed(), 0) << "and the unit with it";
+  Tap(tip->closeBtn.Get());
+  Frames(1);
+  EXPECT_GT(platform::Time::time(), t);
+
+  // Lost, then the hint unlocked during the delay: the hint shows, the skip does not, and a skip
+  // that comes anyway cannot turn the loss into a win.
+  Lose();
+  tip->isGetTip = true;
+  tip->Show();
+  EXPECT_FALSE(Visible(tip->skipButton.Get()));
+  tip->Hide();
+  Frames(100);
+  ASSERT_TRUE(ctrl->resultPanel->IsShow());
+  ctrl->GameOver(true, true);
+  EXPECT_FALSE(ctrl->gameResult);
+  EXPECT_TRUE(Visible(ctrl->resultPanel->resultLose.Get()));
+  EXPECT_EQ(ctrl->GetChapterMaxLevelId(1), 30);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/host/HostBridge.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +11,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/FcmSdk.h"
 #include "platform/host/HostReplayChecks.h"
 #include "platform/host/HouseAdNetwork.h"
 #include "platform/log/Log.h"
@@ -17,13 +20,42 @@
 extern char** environ;
 
 namespace platform {
+namespace {
+std::string UserFolder(const std::string& name) {
+  std::filesystem::path base = Runtime::Current().options().userDataDir;
+  if (base.empty()) {
+    const char* home = std::getenv("HOME");
+    base = std::filesystem::path(home ? home : "/tmp") / ".local/share/trickfall";
+  }
+  std::filesystem::path dir = base / name;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir.string();
+}
+
+bool Spawn(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  // xdg-open returns quickly; reap it so no zombie is left.
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return true;
+}
+} // namespace
 
 HostBridge::HostBridge() { HostReplayChecks::Add(); }
+
+HostBridge::~HostBridge() = default;
 
 HostBridge& HostBridge::Get() { return Runtime::Current().host(); }
 
 std::string HostBridge::CallStatic(const std::string& className, const std::string& method,
                                    const std::vector<std::string>& args) {
+  // On the device the host's own classes answer (the JNI bridge logs what went wrong).
+  if (hostStatics_) return hostStatics_(className, method, args).value_or("");
   auto it = statics_.find(className + "." + method);
   if (it == statics_.end()) {
     Log::Error("host: no static method " + method + " on " + className);
@@ -46,16 +78,9 @@ bool HostBridge::OpenUrl(const std::string& url) {
   Log::Info("host: open " + url);
   if (Runtime::Current().options().headless) return true;
   // An argument vector, never a shell: the address cannot become a command.
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-    Log::Error("host: xdg-open is not available to open " + url);
-    return false;
-  }
-  // xdg-open returns quickly; reap it so no zombie is left.
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return true;
+  if (Spawn({"xdg-open", url})) return true;
+  Log::Error("host: xdg-open is not available to open " + url);
+  return false;
 }
 
 void HostBridge::SetClipboardText(const std::string& text) {
@@ -78,12 +103,48 @@ std::vector<Toast> HostBridge::ActiveToasts() const {
   return out;
 }
 
-std::string HostBridge::ExternalStorageDirectory() const {
-  const char* home = std::getenv("HOME");
-  std::filesystem::path dir = std::filesystem::path(home ? home : "/tmp") / ".local/share/trickfall/external";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  return dir.string();
+
+std::string HostBridge::ExternalStorageDirectory() const { return UserFolder("external"); }
+
+std::string HostBridge::PersistentDataPath() const { return UserFolder("persistent"); }
+
+std::string HostBridge::ScreenshotDirectory() const { return UserFolder("screenshots"); }
+
+bool HostBridge::HasClass(const std::string& className) const {
+  auto it = statics_.lower_bound(className + ".");
+  return it != statics_.end() && it->first.rfind(className + ".", 0) == 0;
+}
+
+bool HostBridge::OpenFolder(const std::string& path) {
+  Log::Info("host: show folder " + path);
+  if (Runtime::Current().options().headless) return true;
+  if (Spawn({"xdg-open", path})) return true;
+  Log::Error("host: xdg-open is not available to show " + path);
+  return false;
+}
+
+bool HostBridge::InternetReachable() const {
+  if (reachability_) return *reachability_;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return false;
+  bool up = false;
+  for (ifaddrs* i = list; i && !up; i = i->ifa_next)
+    up = i->ifa_addr && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
+  freeifaddrs(list);
+  return up;
+}
+
+void HostBridge::RunOnUiThread(std::function<void()> work) { Runtime::Current().mainThread().Post(std::move(work)); }
+
+void HostBridge::FinishActivity() {
+  Log::Info("host: activity finished");
+  activityFinished_ = true;
+  Runtime::Current().Quit();
+}
+
+FcmSdk& HostBridge::fcm() {
+  if (!fcm_) fcm_ = std::make_unique<FcmSdk>();
+  return *fcm_;
 }
 
 std::vector<std::string> HostBridge::PreferredLocales() const {

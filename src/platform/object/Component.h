@@ -10,6 +10,7 @@ namespace platform {
 struct TypeInfo;
 class GameObject;
 class Collider2D;
+class ConfigCheck;
 struct Collision2D;
 struct PointerEventData;
 

@@ -29,11 +29,23 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
   return out;
 }
 
+std::vector<const StateInfo*> TypeInfo::AllStates() const {
+  std::vector<const StateInfo*> out;
+  if (base) out = base->AllStates();
+  for (const StateInfo& st : states) out.push_back(&st);
+  return out;
+}
+
 std::vector<const OpInfo*> TypeInfo::AllOps() const {
   std::vector<const OpInfo*> out;
   if (base) out = base->AllOps();
   for (const OpInfo& op : ops) out.push_back(&op);
   return out;
+}
+
+void TypeInfo::CheckConfig(const Component& c, ConfigCheck& out) const {
+  if (base) base->CheckConfig(c, out);
+  if (check) check(c, out);
 }
 
 } // namespace platform

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/reflect/Arg.h"
+#include "platform/reflect/ValueText.h"
 #include "platform/reflect/ValueType.h"
 
 namespace platform {
 
 class Component;
+class ConfigCheck;
 class GameObject;
 
 /// One configured field: its name, its value type and where it lives in the owner.
@@ -29,6 +31,13 @@ struct OpInfo {
   std::span<const EnumEntry> enumEntries{};        ///< names data may give for an enum argument
 };
 
+/// Run-time state that is not configured (a body's velocity, the game state): read-only, for
+/// replay checks and the inspector; data files never name it.
+struct StateInfo {
+  std::string name;                          ///< the name checks use
+  std::string (*read)(const Component& owner); ///< the value as a field of its type prints
+};
+
 /// The fields of a plain record type.
 struct StructInfo {
   std::string name;               ///< record type name
@@ -42,6 +51,8 @@ struct TypeInfo {
   std::unique_ptr<Component> (*create)() = nullptr; ///< null for abstract types
   std::vector<FieldInfo> fields;                 ///< own fields, declaration order
   std::vector<OpInfo> ops;                       ///< own operations
+  void (*check)(const Component&, ConfigCheck&) = nullptr; ///< own check of configured values, if any
+  std::vector<StateInfo> states;                 ///< own readable run-time state
 
   const FieldInfo* FindField(std::string_view n) const;
   const OpInfo* FindOp(std::string_view n) const;
@@ -50,6 +61,9 @@ struct TypeInfo {
   /// Fields of the whole chain, bases first.
   std::vector<const FieldInfo*> AllFields() const;
   std::vector<const OpInfo*> AllOps() const;
+  /// Runs the checks of the whole chain on `c`, bases first.
+  void CheckConfig(const Component& c, ConfigCheck& out) const;
+  std::vector<const StateInfo*> AllStates() const;
 };
 
 namespace detail {
@@ -94,6 +108,13 @@ struct OpTraits<M> {
 };
 
 template <auto M>
+struct CheckTraits;
+template <class C, void (C::*M)(ConfigCheck&) const>
+struct CheckTraits<M> {
+  static void Call(const Component& c, ConfigCheck& out) { (static_cast<const C&>(c).*M)(out); }
+};
+
+template <auto M>
 struct MemberTraits;
 template <class C, class F, F C::*M>
 struct MemberTraits<M> {
@@ -108,6 +129,7 @@ struct MemberTraits<M> {
 ///     static const TypeInfo info = TypeBuilder<Spring>("Spring", &Component::StaticType())
 ///         .Field<&Spring::force>("force")
 ///         .Op<&Spring::Launch>("Launch")
+///         .Check<&Spring::CheckConfig>()   // void CheckConfig(ConfigCheck&) const
 ///         .Build();
 ///     return info;
 ///   }
@@ -130,6 +152,25 @@ public:
   template <auto M>
   TypeBuilder& Op(std::string name) {
     info_.ops.push_back({std::move(name), detail::OpTraits<M>::kind, &detail::OpTraits<M>::Call, detail::OpTraits<M>::Names()});
+    return *this;
+  }
+  /// The type's check of its configured values, run when a file holding it is loaded.
+  template <auto M>
+  TypeBuilder& Check() {
+    info_.check = &detail::CheckTraits<M>::Call;
+    return *this;
+  }
+  /// Run-time state read through a const getter or a data member (see StateInfo).
+  template <auto M>
+  TypeBuilder& State(std::string name) {
+    info_.states.push_back({std::move(name), [](const Component& owner) {
+                              const T& self = static_cast<const T&>(owner);
+                              auto value = [&] {
+                                if constexpr (std::is_member_function_pointer_v<decltype(M)>) return (self.*M)();
+                                else return self.*M;
+                              }();
+                              return ValueText::Format(ValueTypeOf<std::remove_cvref_t<decltype(value)>>::Get(), &value);
+                            }});
     return *this;
   }
   TypeInfo Build() { return std::move(info_); }

@@ -192,6 +192,30 @@ bool Renderer::NativeSize(const std::string& sprite, int& width, int& height) {
   return textures_->NativeSize(sprite, width, height);
 }
 
+std::optional<Picture> Renderer::ReadScreen(int x, int y, int width, int height) const {
+  if (!frame_ || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > frame_->w || y + height > frame_->h) {
+    Log::Error("screen read: nothing drawn, or the rectangle is not on the screen");
+    return std::nullopt;
+  }
+  Picture image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 3)};
+  const int top = frame_->h - y - height;
+  for (int row = 0; row < height; ++row) {
+    const auto* source = static_cast<const Uint32*>(frame_->pixels) + (top + row) * (frame_->pitch / 4) + x;
+    std::uint8_t* out = image.rgb.data() + static_cast<size_t>(row) * width * 3;
+    for (int col = 0; col < width; ++col, out += 3) SDL_GetRGB(source[col], frame_->format, &out[0], &out[1], &out[2]);
+  }
+  return image;
+}
+
+bool Renderer::SaveDrawnScreen(const std::string& pngFile) const {
+  if (!frame_) {
+    Log::Error("screenshot \"" + pngFile + "\": nothing drawn yet");
+    return false;
+  }
+  std::optional<Picture> picture = ReadScreen(0, 0, frame_->w, frame_->h);
+  return picture && picture->SavePng(pngFile);
+}
+
 Color Renderer::ReadPixel(int x, int y) const {
   if (!frame_ || x < 0 || y < 0 || x >= frame_->w || y >= frame_->h) return {0, 0, 0, 0};
   Uint32 p = static_cast<const Uint32*>(frame_->pixels)[(frame_->h - 1 - y) * (frame_->pitch / 4) + x];

@@ -42,6 +42,11 @@ public:
   bool RenderCameraToFile(const Camera& camera, const std::string& pngFile, int width, int height);
   /// Draws only `camera`'s view into a width × height picture; none (logged) on failure.
   std::optional<Picture> RenderCameraToImage(const Camera& camera, int width, int height);
+  /// The last drawn frame's pixels in a rectangle (screen pixels, origin bottom-left) as a
+  /// 24-bit RGB picture; none (logged) when nothing was drawn or the rectangle leaves the screen.
+  std::optional<Picture> ReadScreen(int x, int y, int width, int height) const;
+  /// Writes the last drawn frame, whole, as a 24-bit RGB PNG; false (logged) on failure.
+  bool SaveDrawnScreen(const std::string& pngFile) const;
   /// The colour of a pixel of the last drawn frame; screen pixels, origin bottom-left.
   Color ReadPixel(int x, int y) const;
   /// A sprite's own size in pixels; false (logged once) when it cannot be loaded.

@@ -94,11 +94,19 @@ std::string Field(Runtime& rt, const ReplayStep& s) {
   if (!type) return "unknown type \"" + typeName + "\"";
   Component* c = o->GetComponent(*type);
   if (!c) return "\"" + path + "\" has no " + typeName;
-  const FieldInfo* field = nullptr;
+  std::string text;
+  bool found = false;
   for (const FieldInfo* f : type->AllFields())
-    if (f->name == fieldName) field = f;
-  if (!field) return typeName + " has no field \"" + fieldName + "\"";
-  std::string text = ValueText::Format(*field->type, field->address(c));
+    if (f->name == fieldName) {
+      text = ValueText::Format(*f->type, f->address(c));
+      found = true;
+    }
+  for (const StateInfo* st : type->AllStates())
+    if (!found && st->name == fieldName) {
+      text = st->read(*c);
+      found = true;
+    }
+  if (!found) return typeName + " has no field or state \"" + fieldName + "\"";
   json have = json::parse(text, nullptr, false);
   json want = json::parse(s.expected, nullptr, false);
   bool same = have.is_discarded() ? text == s.expected : Same(have, want, Tolerance(s, 1e-4));

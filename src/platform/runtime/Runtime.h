@@ -11,6 +11,7 @@
 #include "platform/object/Scene.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/runtime/RuntimeOptions.h"
+#include "platform/runtime/QuitSignal.h"
 #include "platform/runtime/Service.h"
 #include "platform/time/MainThreadQueue.h"
 #include "platform/time/Routine.h"
@@ -44,7 +45,8 @@ public:
   void Run(int count, float dt = 1.0f / 30.0f);
   /// Asks the main loop to end after this frame.
   void Quit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
+  /// Quit was called, or the process was asked to end (SIGTERM, SIGINT).
+  bool quitRequested() const { return quitRequested_ || QuitSignal::Raised(); }
 
   const RuntimeOptions& options() const { return options_; }
   TypeRegistry& types() { return types_; }

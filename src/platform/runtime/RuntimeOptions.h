@@ -16,6 +16,9 @@ struct RuntimeOptions {
   std::string language;         ///< system language override ("" = ask the platform)
   std::string channel;          ///< distribution channel override ("" = the build's configuration)
   bool debug = false;           ///< force the debug build's behaviour (log on)
+  float webTimeout = 10.0f;     ///< seconds after which a web request is given up
+  std::string userDataDir;      ///< the user's data folder (external storage, persistent data); empty: ~/.local/share/trickfall
+  std::string webCaFile;        ///< certificates trusted by web requests; empty: the system's
 };
 
 } // namespace platform

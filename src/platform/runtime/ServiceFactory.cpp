@@ -9,6 +9,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/Tweens.h"
+#include "platform/web/WebClient.h"
 #include "platform/ui/UiPointers.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ void ServiceFactory::AddServices(Runtime& runtime) {
   // UI first: a press a UI element takes never reaches world colliders.
   runtime.AddService<UiPointers>(runtime);
   runtime.AddService<Input>(!runtime.options().headless);
+  runtime.AddService<WebClient>(runtime);
   runtime.AddService<WorldPointers>();
   runtime.AddService<Physics2D>();
   runtime.AddService<Tweens>();

@@ -52,6 +52,12 @@ void Button::OnPointerExit(const PointerEventData&) {
   ShowState();
 }
 
+bool Button::Click() {
+  if (!gameObject()->activeInHierarchy() || !IsInteractable()) return false;
+  onClick.Invoke();
+  return true;
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
   if (IsInteractable()) onClick.Invoke();
 }

@@ -22,6 +22,8 @@ public:
   void SetInteractable(bool on) { interactable = on; }
   /// Interactable, and no canvas group above says otherwise.
   bool IsInteractable() const;
+  /// What a tap does, for a key standing in for one: clicks when shown and interactable.
+  bool Click();
   bool pressed() const { return pressed_; }
 
   void OnPointerDown(const PointerEventData& e) override;
