@@ -13,6 +13,7 @@
 #include "unit/HideOnStart.h"
 #include "unit/ObjectMovement.h"
 #include "unit/Pipe.h"
+#include "unit/PushPlatform.h"
 #include "unit/Spring.h"
 #include "unit/Switch.h"
 #include "unit/TapPlatform.h"
@@ -33,6 +34,7 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<Switch>();
   types.Add<TapPlatform>();
   types.Add<ChainFall>();
+  types.Add<PushPlatform>();
   types.Add<ObjectMovement>();
   types.Add<DragObjectAdvance>();
   types.Add<DragObjectX>();
