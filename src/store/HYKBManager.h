@@ -69,6 +69,7 @@ public:
   void InitFCMDay();
 
 private:
+  void CheckConfig() const;
   void OnVideoEnd();
   HYKBConfig config_;
   bool finished_ = false;

@@ -4,6 +4,7 @@
 #include "unit/AdjustPosition.h"
 #include "unit/BaseMovement.h"
 #include "unit/ChainFall.h"
+#include "unit/ChaseMovement.h"
 #include "unit/DragObjectAdvance.h"
 #include "unit/DragObjectAdvanceMinY.h"
 #include "unit/DragObjectX.h"
@@ -36,6 +37,7 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<ChainFall>();
   types.Add<PushPlatform>();
   types.Add<ObjectMovement>();
+  types.Add<ChaseMovement>();
   types.Add<DragObjectAdvance>();
   types.Add<DragObjectX>();
   types.Add<DragObjectY>();

@@ -13,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "unit/AdjustPosition.h"
+#include "unit/ChaseMovement.h"
 #include "unit/DragObjectAdvance.h"
 #include "unit/DragObjectX.h"
 #include "unit/DragObjectY.h"
@@ -346,6 +347,53 @@ TEST_F(Walker, WithoutProbesItKeepsItsGroundFlagAndCrawls) {
   Steps(3);
   EXPECT_FALSE(w->isGrounded);
   EXPECT_FLOAT_EQ(w->rigVelocity.x, 0.6f);
+}
+
+/// A chasing cloud (1.6 × 0.6) that the Ground layer stops; the unit stands at the origin.
+class Chase : public Mechanics {
+protected:
+  ChaseMovement* AddCloud(Vec2 at) {
+    GameObject* o = scene().CreateObject("Cloud");
+    o->SetPosition({at.x, at.y, 0});
+    auto* c = o->AddComponent<ChaseMovement>();
+    c->blockLayer = platform::LayerMask{1u << Layer("Ground")};
+    return c;
+  }
+  static Vec2 At(const ChaseMovement* c) { return {c->gameObject()->position().x, c->gameObject()->position().y}; }
+};
+
+TEST_F(Chase, DriftsAtThePlayerAtItsSpeedAndOnlyWhileTheGameRuns) {
+  ChaseMovement* c = AddCloud({6, 0.5f});
+  ChaseMovement* asleep = AddCloud({-6, 0.5f});
+  asleep->canMove = false;
+  Steps(50);
+  EXPECT_NEAR(At(c).x, 6 - 2.5f + 0.5f * 2.5f * 2.5f / 6, 0.1f) << "speeds up at 6, then holds 2.5";
+  EXPECT_FLOAT_EQ(At(asleep).x, -6);
+  ctrl->ChangeGameState(EGameState::GamePause);
+  Vec2 before = At(c);
+  Steps(10);
+  EXPECT_EQ(At(c).x, before.x);
+}
+
+TEST_F(Chase, GlidesAlongGroundAndStaysCaughtInABasinThePlayerIsBelow) {
+  // A basin over the player: floor top y = 4 over x 2..8, walls to y = 5 at each end.
+  AddGround("Floor", {2, 3}, {6, 1});
+  AddGround("WallL", {2, 4}, {1, 1});
+  AddGround("WallR", {7, 4}, {1, 1});
+  ChaseMovement* caught = AddCloud({5, 6});
+  // A shelf with the player below and beyond: it glides off the end and comes down.
+  AddGround("Shelf", {-12, 3}, {6, 1});
+  ChaseMovement* free = AddCloud({-10, 4.5f});
+  Steps(150);
+  Vec2 in = At(caught);
+  EXPECT_NEAR(in.y, 4.3f, 0.06f) << "resting on the floor";
+  EXPECT_GT(in.x, 3.7f);
+  EXPECT_LT(in.x, 6.3f);
+  unit->gameObject()->SetPosition({12, 0, 0});
+  Steps(100);
+  EXPECT_NEAR(At(caught).x, 6.2f, 0.06f) << "pressed into the corner towards the player";
+  EXPECT_NEAR(At(caught).y, 4.3f, 0.06f);
+  EXPECT_LT(At(free).y, 2.5f) << "round the shelf and down";
 }
 
 /// A main camera over the origin and draggable boxes; pointers injected in screen pixels.
