@@ -2,28 +2,47 @@
 JOBS ?= $(shell nproc)
 BUILD := build/release
 SAN := build/sanitize
+FUZZ := build/fuzz
+# Seconds each fuzz target runs: `make fuzz` searches; `make test` takes a short look.
+FUZZ_SECONDS ?= 120
+FUZZ_SECONDS_IN_TEST ?= 15
 
-.PHONY: setup play test bench build build-san clean
+.PHONY: setup configure play test bench build build-san build-fuzz fuzz clean
 
 setup:
 	@bash tools/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Everything: the game, its tests and its benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-san: setup
 	cmake -S . -B $(SAN) -DCMAKE_BUILD_TYPE=Debug -DTRICKFALL_SANITIZE=ON -DTRICKFALL_BENCH=OFF
 	cmake --build $(SAN) -j $(JOBS)
 
-play: build
+# The libFuzzer targets, with clang and AddressSanitizer.
+build-fuzz: setup
+	cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTRICKFALL_FUZZ=ON
+	cmake --build $(FUZZ) -j $(JOBS)
+
+fuzz: build-fuzz
+	bash tools/fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
+# The game alone, so the window opens without waiting for the tests and benchmarks.
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target trickfall
 	./$(BUILD)/src/app/trickfall
 
-test: build build-san
+test: build build-san build-fuzz
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(SAN) && ctest --output-on-failure -j $(JOBS)
+	bash tools/fuzz.sh $(FUZZ) $(FUZZ_SECONDS_IN_TEST)
 
-bench: build
+bench: configure
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:

@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
+/// Beyond the largest phone or monitor; a larger frame would take gigabytes.
+constexpr int kMaxScreenSide = 8192;
+
 bool ToInt(const std::string& text, int& out) {
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
@@ -44,8 +48,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       size_t x = std::string::npos;
       if (value(i, size)) x = size.find('x');
       if (x == std::string::npos || !ToInt(size.substr(0, x), cl.width) || !ToInt(size.substr(x + 1), cl.height) ||
-          cl.width < 1 || cl.height < 1)
-        cl.error = "--size needs WIDTHxHEIGHT in pixels, got \"" + size + "\"";
+          cl.width < 1 || cl.height < 1 || cl.width > kMaxScreenSide || cl.height > kMaxScreenSide)
+        cl.error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", got \"" + size + "\"";
     }
     else if (a == "--data") value(i, cl.dataDir);
     else if (a == "--settings") value(i, cl.settingsFile);

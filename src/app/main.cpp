@@ -77,15 +77,12 @@ int RunReplay(platform::Runtime& rt, const std::string& file, const std::string&
 
 /// Store builds (every channel but AppleStore and GooglePlay) open behind the start-up gate; a
 /// build without a channel, and a level started from the command line, open the main scene.
-std::string FirstScene(const CommandLine& cl, platform::Runtime& rt) {
+std::string FirstScene(const CommandLine& cl, platform::Runtime& rt, const BuildConfig& build) {
   if (!cl.firstScene.empty()) return cl.firstScene;
   if (!cl.level.empty()) return "Main";
   std::string channel = rt.options().channel;
-  if (channel.empty()) {
-    BuildConfig config;
-    rt.resources().LoadRecord("Config/Build", config);
-    channel = platform::EnumName(platform::EnumNames<EChannelType>::entries, static_cast<int>(config.channel));
-  }
+  if (channel.empty())
+    channel = platform::EnumName(platform::EnumNames<EChannelType>::entries, static_cast<int>(build.channel));
   bool store = channel != "AppleStore" && channel != "GooglePlay" && channel != "None" && !channel.empty();
   return store ? "Gate" : "Main";
 }
@@ -115,13 +112,18 @@ int main(int argc, char** argv) {
   HostApp::Install(rt);
   if (!cl.describe.empty()) return TypeListing::Print(rt.types(), cl.describe) ? 0 : 1;
 
-  std::string scene = FirstScene(cl, rt);
+  // Read here, not from Main: the first scene may not hold it yet (the store builds' gate), and
+  // asking Main for it would make a stand-in without the build's configuration.
+  BuildConfig build;
+  rt.resources().LoadRecord("Config/Build", build);
+  std::string scene = FirstScene(cl, rt, build);
   auto loaded = rt.sceneLoader().LoadScene(scene);
   if (!loaded.ok()) {
     platform::Log::UserError(loaded.error);
     return 1;
   }
-  if (!cl.headless) {
+  // F9 recording is a developer's key, for debug builds; --record asks for a recording by name.
+  if (!cl.headless && (build.isDebug || rt.options().debug || !cl.record.empty())) {
     auto& recorder = rt.AddService<platform::ReplayRecorder>();
     if (!cl.record.empty()) recorder.Start(cl.record);
   }
@@ -129,9 +131,8 @@ int main(int argc, char** argv) {
     // The controller builds its catalogue when it starts, in the first frame.
     rt.Frame(platform::ReplayRunner::kFrameTime);
     if (!LevelLauncher::Launch(cl.level)) {
-      // The game's log is off outside debug builds; the command line still says what failed.
-      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up%s\n", cl.level.c_str(),
-                   platform::Log::enabled() ? "" : " (--debug shows why)");
+      // Why was written just before, as an error the user sees.
+      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up\n", cl.level.c_str());
       return 1;
     }
   }

@@ -1,5 +1,9 @@
 #include "audio/SoundManager.h"
 
+#include <any>
+
+#include "core/EventManager.h"
+#include "core/UConst.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 
@@ -35,6 +39,27 @@ void SoundManager::Awake() {
   gameObject()->DontDestroyOnLoad();
   for (int i = 0; i < audioChannelCount; ++i) audioChannels.emplace_back(MakeChannel());
   musicChannel = platform::Ref<platform::AudioSource>(MakeChannel());
+}
+
+namespace {
+TovuEvent::EventHandler PlaySoundHandler(SoundManager* self) {
+  return TovuEvent::EventHandler::Of(self, &SoundManager::OnPlaySound);
+}
+} // namespace
+
+void SoundManager::OnEnable() {
+  TovuEvent::EventManager::Instance()->Register(std::string(UConst::Event_Play_Sound), PlaySoundHandler(this));
+}
+
+void SoundManager::OnDisable() {
+  if (!TovuEvent::EventManager::HasInstance()) return;
+  TovuEvent::EventManager::Instance()->UnRegister(std::string(UConst::Event_Play_Sound), PlaySoundHandler(this));
+}
+
+void SoundManager::OnPlaySound(platform::Object*, const TovuEvent::Event& e) {
+  const auto* args = e.eventArgs.args;
+  const std::string* name = args && !args->empty() ? std::any_cast<std::string>(&args->front()) : nullptr;
+  if (name) PlayAudio(*name, false, 1);
 }
 
 void SoundManager::Start() {

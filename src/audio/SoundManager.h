@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Event.h"
 #include "core/Singleton.h"
 #include "platform/audio/AudioSource.h"
 
@@ -19,6 +20,8 @@ public:
   bool musicOpen = true;                                    ///< music switch
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
   /// Plays "Sound/" + path on the first free effect channel; null (and an error log) when all are busy.
@@ -36,6 +39,8 @@ public:
   bool MusicOpen() const { return musicOpen; }
   /// PlayAudio without loop at full volume, for event lists and buttons.
   void PlayEffect(std::string path) { PlayAudio(path, false, 1); }
+  /// Plays what code outside the audio folder asks for on the bus (UConst::Event_Play_Sound).
+  void OnPlaySound(platform::Object* sender, const TovuEvent::Event& e);
 
 private:
   platform::AudioSource* MakeChannel();

@@ -98,6 +98,8 @@ std::optional<LevelData> GameCtrl::GetLevelData(int chapter, int level) const {
   return std::nullopt;
 }
 
+PlayControls* GameCtrl::PlayScreen() const { return playPanel.Get(); }
+
 void GameCtrl::Init() {
   InitLevelBaseData();
   InitChapterIsOpen();
@@ -114,7 +116,7 @@ void GameCtrl::InitLevelBaseData() {
   ClearLevelBaseData();
   auto catalogue = LevelCatalogue::Load();
   if (!catalogue.ok()) {
-    Log::Error(catalogue.error);
+    Log::UserError(catalogue.error);
     return;
   }
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
@@ -153,15 +155,15 @@ void GameCtrl::InitPlayerLevelData() {
 void GameCtrl::UpdateChapterMaxLevelId(int chapter, int level) {
   auto it = chapterMaxLevelIDDic.find(chapter);
   if (it == chapterMaxLevelIDDic.end() || it->second >= level) return;
-  Store().SetInt(UConst::Format(UConst::KEY_CHAPTER_MAX_LEVEL_ID, chapter), level);
-  it->second = level;
+  // Another copy of the game may have got further meanwhile: the store keeps the larger.
+  it->second = Store().RaiseInt(UConst::Format(UConst::KEY_CHAPTER_MAX_LEVEL_ID, chapter), level);
   if (!GetLevelData(chapter, level)) OpenChapter(chapter + 1);
 }
 
 void GameCtrl::OpenChapter(int chapter) {
   auto it = chapterIsOpenDic.find(chapter);
   if (it == chapterIsOpenDic.end()) return;
-  Store().SetInt(UConst::Format(UConst::KEY_IS_CHAPTER_OPEN, chapter), 1);
+  Store().RaiseInt(UConst::Format(UConst::KEY_IS_CHAPTER_OPEN, chapter), 1);
   it->second = true;
 }
 
@@ -287,6 +289,11 @@ void GameCtrl::DecideOutcome(bool result) {
   ChangeGameState(EGameState::Menu);
 }
 
+bool GameCtrl::ResultUntouched() const {
+  const ResultPanel* result = resultPanel.Get();
+  return levelOver && result && result->IsShow();
+}
+
 void GameCtrl::QuickRestart() {
   if (!curGameLevel) return;
   if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
@@ -313,10 +320,13 @@ void GameCtrl::GameOver(bool result, [[maybe_unused]] bool isSkip) {
   if (ResultPanel* p = resultPanel.Get()) p->Show(result);
   if (PlayPanel* p = playPanel.Get()) p->Hide();
   if (PausePanel* p = pausePanel.Get()) p->Hide();
+  SDKManager* ads = SDKManager::Instance();
   if (curLevelId < 3 || adShowCountDown > 0) {
     --adShowCountDown;
+    // One asked for at an earlier game over that came too late for it is shown now.
+    if (ads->interOwed) ads->ShowInterAd();
     return;
   }
-  SDKManager::Instance()->ShowInterAd();
+  ads->ShowInterAd();
   adShowCountDown = 5;
 }

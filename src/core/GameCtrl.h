@@ -16,6 +16,7 @@ class ChapterPanel;
 class LevelPanel;
 class PlayPanel;
 class PausePanel;
+class PlayControls;
 class ResultPanel;
 class TipPanel;
 class LoadingPanel;
@@ -72,6 +73,8 @@ public:
   /// The chapter's list, or null outside 1–5.
   const std::vector<LevelData>* GetChapterLevelBDList(int chapter) const;
   std::optional<LevelData> GetLevelData(int chapter, int level) const;
+  /// The play screen as level scripting may use it; null without one.
+  PlayControls* PlayScreen() const;
 
   void Init();
   void StartGame();
@@ -95,6 +98,8 @@ public:
   /// The current level again at once, from play, pause, the result screen or an outcome's
   /// delay; an outcome still waiting for its GameOver gets it first, as a game over it is.
   void QuickRestart();
+  /// The result screen of the last game over is up and the player has not acted on it yet.
+  bool ResultUntouched() const;
   void SetGameCamera();
   void ChangeBoundingShapCollider(platform::Collider2D* c2d);
 

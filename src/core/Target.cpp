@@ -1,7 +1,12 @@
 #include "core/Target.h"
 
-#include "audio/SoundManager.h"
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
 #include "core/GameCtrl.h"
+#include "core/UConst.h"
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& Target::StaticType() {
@@ -21,7 +26,8 @@ void Target::TriggerWin() {
   GameCtrl::Instance()->DecideOutcome(true);
   isOver = true;
   PlayEffect();
-  SoundManager::Instance()->PlayAudio("Success1", false, 1);
+  std::vector<std::any> sound{std::string("Success1")};
+  TovuEvent::EventManager::Instance()->PushEvent(std::string(UConst::Event_Play_Sound), nullptr, &sound);
   Invoke("CallWinLogic", 1);
 }
 

@@ -12,6 +12,8 @@ struct UConst {
   static constexpr std::string_view Layer_Key = "Key";
   static constexpr std::string_view Layer_Monster = "Monster";
   static constexpr std::string_view Event_Game_State_Change = "event_game_state_change";
+  /// A request to play an effect; its one argument is the clip's name under "Sound/" (std::string).
+  static constexpr std::string_view Event_Play_Sound = "event_play_sound";
   static constexpr std::string_view TipDataImagePath = "UI/Art/AdsImage/";
   static constexpr std::string_view TovuGameIconPath = "UI/Art/ICON/";
   static constexpr std::string_view EnterGameNumber = "EnterGameNumber_u";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameCtrl.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "screens/ClickSound.h"
@@ -56,7 +57,25 @@ void PlayPanel::Show() {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (auto* t = levelIdText.Get()) t->SetText(std::to_string(ctrl->curChapterId) + "-" + std::to_string(ctrl->curLevelId));
   HideHandleButton();
+  ShowTouchControls();
   BasePanelUI::Show();
+}
+
+platform::VoidEvent* PlayPanel::RightButtonUp() {
+  ButtonPress* button = rightButton.Get();
+  return button ? &button->m_ExitEvent : nullptr;
+}
+
+void PlayPanel::Update() { ShowTouchControls(); }
+
+// On the desktop the keyboard steers; the move and jump buttons would only cover the level, so
+// they come up once a finger has touched the screen. Devices always show them.
+void PlayPanel::ShowTouchControls() {
+  bool show = platform::Runtime::Current().options().platform != "desktop" || platform::Input::touchSeen();
+  for (platform::Component* b : {static_cast<platform::Component*>(leftButton.Get()),
+                                 static_cast<platform::Component*>(rightButton.Get()),
+                                 static_cast<platform::Component*>(jumpButton.Get())})
+    if (b && b->gameObject()->activeSelf() != show) b->gameObject()->SetActive(show);
 }
 
 void PlayPanel::HandleButtonAddEvent(std::function<void()> ua) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "core/PlayControls.h"
 #include "platform/event/VoidEvent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -10,7 +11,7 @@ class ButtonPress;
 class ButtonDown;
 
 /// The overlay of a running level: touch controls, pause and tip buttons, the level label.
-class PlayPanel : public BasePanelUI {
+class PlayPanel : public BasePanelUI, public PlayControls {
   TF_COMPONENT(PlayPanel)
 public:
   using BasePanelUI::Show;
@@ -27,12 +28,15 @@ public:
   void Init() override;
   void BtnEvent() override;
   void Show() override;
-  void HandleButtonAddEvent(std::function<void()> ua);
-  void HandleButtonRemoveEvent();
-  void ShowHandleButton();
-  void HideHandleButton();
+  void Update() override;
+  platform::VoidEvent* RightButtonUp() override;
+  void HandleButtonAddEvent(std::function<void()> ua) override;
+  void HandleButtonRemoveEvent() override;
+  void ShowHandleButton() override;
+  void HideHandleButton() override;
 
 private:
+  void ShowTouchControls();
   void OnTipClick();
   void OnPauseClick();
   void OnJumpDown();

@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "platform/reflect/TypeInfo.h"
+#include "store/HYKBManager.h"
 #include "ui/Localization.h"
 
 const platform::TypeInfo& RateUsPanel::StaticType() {
@@ -20,6 +21,8 @@ void RateUsPanel::Show() {
 void RateUsPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   Main* main = Main::Instance();
+  if (main->IsStoreChannel() && HYKBManager::OpenInStoreApp(main->gameType)) return;
   main->curGameData = main->GetTovuGameData(main->gameType);
+  // Without the store's gate running, the store's web page stands in for its app.
   main->OpenGameOnMarket(main->curGameData, main->IsStoreChannel());
 }

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "platform/reflect/TypeInfo.h"
 #include "screens/ClickSound.h"
+#include "store/HYKBManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
@@ -36,5 +37,8 @@ void TovuGameItem::BtnEvent() {
 void TovuGameItem::OnClick() {
   ClickSound::Play();
   Main* main = Main::Instance();
-  main->OpenGameOnMarket(data, isKb && main->IsStoreChannel());
+  const bool storeApp = isKb && data && main->IsStoreChannel();
+  if (storeApp && HYKBManager::OpenInStoreApp(data->gameType)) return;
+  // Without the store's gate running, the store's web page stands in for its app.
+  main->OpenGameOnMarket(data, storeApp);
 }

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/EAdjustPosition.h"
 #include "platform/math/Vec3.h"
 #include "platform/object/Component.h"
-#include "scripting/EAdjustPosition.h"
 
 /// Snaps this object to a border of the camera view.
 class EventAdjustPos : public platform::Component {

@@ -1,9 +1,9 @@
 #include "scripting/EventHandleButtonCtrl.h"
 
 #include "core/GameCtrl.h"
+#include "core/PlayControls.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
-#include "screens/PlayPanel.h"
 
 const platform::TypeInfo& EventHandleButtonCtrl::StaticType() {
   static const platform::TypeInfo info =
@@ -17,15 +17,15 @@ const platform::TypeInfo& EventHandleButtonCtrl::StaticType() {
 }
 
 namespace {
-PlayPanel* Panel(const char* op) {
-  PlayPanel* panel = GameCtrl::Instance()->playPanel.Get();
+PlayControls* Panel(const char* op) {
+  PlayControls* panel = GameCtrl::Instance()->PlayScreen();
   if (!panel) platform::Log::Error(std::string("EventHandleButtonCtrl.") + op + ": the game controller has no play screen");
   return panel;
 }
 } // namespace
 
 void EventHandleButtonCtrl::ShowHandleButton() {
-  PlayPanel* panel = Panel("ShowHandleButton");
+  PlayControls* panel = Panel("ShowHandleButton");
   if (!panel) return;
   panel->ShowHandleButton();
   platform::Ref<EventHandleButtonCtrl> self(this);
@@ -35,7 +35,7 @@ void EventHandleButtonCtrl::ShowHandleButton() {
 }
 
 void EventHandleButtonCtrl::HideHandleButton() {
-  PlayPanel* panel = Panel("HideHandleButton");
+  PlayControls* panel = Panel("HideHandleButton");
   if (!panel) return;
   panel->HideHandleButton();
   panel->HandleButtonRemoveEvent();

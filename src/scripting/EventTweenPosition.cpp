@@ -76,6 +76,9 @@ void EventTweenPosition::PlayBackward() {
 }
 
 void EventTweenPosition::Stop() {
+  // A wait at either end would otherwise start the next move after the stop.
+  CancelInvoke("Tweener1Complete");
+  CancelInvoke("Tweener2Complete");
   tweener1.Kill();
   tweener2.Kill();
   tweener1 = {};

@@ -32,7 +32,7 @@ public:
   void Play() { PlayForward(); }
   void PlayForward();
   void PlayBackward();
-  /// Kills both moves; the next Play makes new ones from the current position.
+  /// Kills both moves and the wait between them; the next Play makes new ones from the current position.
   void Stop();
   void SetStartPos();
   void OnTweener1Complete();

@@ -24,9 +24,10 @@ const platform::TypeInfo& TriggerBase::StaticType() {
 
 void TriggerBase::CheckConfig(platform::ConfigCheck& check) const {
   check.NotNegative("delay", delay);
-  if (triggerMaxCount < 1) check.Fail("triggerMaxCount", "must be at least 1");
+  // A triggerMaxCount of 0 switches a template's trigger off on purpose; a preset count never does.
+  check.NotNegative("triggerMaxCount", static_cast<float>(triggerMaxCount));
   check.NotNegative("triggerCount", static_cast<float>(triggerCount));
-  if (triggerCount >= triggerMaxCount)
+  if (triggerCount > 0 && triggerCount >= triggerMaxCount)
     check.Fail("triggerCount", "is preset to triggerMaxCount (" + std::to_string(triggerMaxCount) + "): the trigger can never fire");
 }
 

@@ -1,10 +1,10 @@
 #include "scripting/TriggerMoveRightBtnUp.h"
 
 #include "core/GameCtrl.h"
+#include "core/PlayControls.h"
+#include "platform/event/VoidEvent.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
-#include "screens/PlayPanel.h"
-#include "ui/ButtonPress.h"
 
 const platform::TypeInfo& TriggerMoveRightBtnUp::StaticType() {
   static const platform::TypeInfo info =
@@ -12,20 +12,27 @@ const platform::TypeInfo& TriggerMoveRightBtnUp::StaticType() {
   return info;
 }
 
+namespace {
+/// The release of the play screen's right button, asked for anew each time: the screen may be gone.
+platform::VoidEvent* RightButtonUp(GameCtrl* game) {
+  PlayControls* screen = game ? game->PlayScreen() : nullptr;
+  return screen ? screen->RightButtonUp() : nullptr;
+}
+} // namespace
+
 void TriggerMoveRightBtnUp::OnEnable() {
-  PlayPanel* panel = GameCtrl::Instance()->playPanel.Get();
-  ButtonPress* button = panel ? panel->rightButton.Get() : nullptr;
-  if (!button) {
+  platform::VoidEvent* up = RightButtonUp(GameCtrl::Instance());
+  if (!up) {
     platform::Log::Error("TriggerMoveRightBtnUp on " + gameObject()->name() + ": the play screen has no right button");
     return;
   }
-  button->m_ExitEvent.AddListener(this, &TriggerMoveRightBtnUp::OnRightButtonUp);
-  button_ = button;
+  up->AddListener(this, &TriggerMoveRightBtnUp::OnRightButtonUp);
 }
 
 void TriggerMoveRightBtnUp::OnDisable() {
-  if (ButtonPress* button = button_.Get()) button->m_ExitEvent.RemoveListener(this, &TriggerMoveRightBtnUp::OnRightButtonUp);
-  button_.Reset();
+  // Asks no new controller into being while the scene is torn down.
+  GameCtrl* game = GameCtrl::HasInstance() ? GameCtrl::Instance() : nullptr;
+  if (platform::VoidEvent* up = RightButtonUp(game)) up->RemoveListener(this, &TriggerMoveRightBtnUp::OnRightButtonUp);
 }
 
 void TriggerMoveRightBtnUp::OnRightButtonUp() {

@@ -1,8 +1,6 @@
 #pragma once
 #include "scripting/TriggerBase.h"
 
-class ButtonPress;
-
 /// Fires each time the play screen's move-right button is released or left; listens while enabled.
 class TriggerMoveRightBtnUp : public TriggerBase {
   TF_COMPONENT(TriggerMoveRightBtnUp)
@@ -12,6 +10,4 @@ public:
 
 private:
   void OnRightButtonUp();
-
-  platform::Ref<ButtonPress> button_; ///< the button listened to
 };

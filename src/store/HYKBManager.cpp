@@ -32,6 +32,7 @@ const platform::TypeInfo& HYKBManager::StaticType() {
       .Field<&HYKBManager::videoPlayer>("videoPlayer")
       .Field<&HYKBManager::config>("config")
       .Field<&HYKBManager::onGateFinished>("onGateFinished")
+      .State<&HYKBManager::finished>("finished")
       .Op<&HYKBManager::Init>("Init")
       .Op<&HYKBManager::HideUIRoot>("HideUIRoot")
       .Op<&HYKBManager::OpenOnHYKBApp>("OpenOnHYKBApp")
@@ -78,30 +79,34 @@ std::string WithoutTag(const std::string& line) {
   return out;
 }
 
-std::string Format(std::string text, const std::vector<std::string>& args) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    std::string slot = "{" + std::to_string(i) + "}";
-    if (auto at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), args[i]);
-  }
-  return text;
-}
 } // namespace
 
 void HYKBManager::Awake() {
   // The runtime keeps no usage analytics or performance reports, so there are none to switch off.
   auto loaded = platform::Runtime::Current().resources().LoadRecord(config.path, config_);
   if (!loaded.ok()) Log::Error(loaded.error);
+  else CheckConfig();
   checkUpdateUrl = config_.checkUpdateUrl;
-  // The salt's length is checked, its value never written anywhere.
-  if (loaded.ok() && config_.salt.size() != 16) Log::Error(config.path + ": \"salt\" must be 16 characters");
   gameObject()->DontDestroyOnLoad();
   Log::Info("start main");
 }
 
+void HYKBManager::CheckConfig() const {
+  // The salt's length is checked, its value never written anywhere.
+  if (config_.salt.size() != 16) Log::Error(config.path + ": \"salt\" must be 16 characters");
+  for (const HYKBGameId& row : config_.gameIds) {
+    bool digits = row.gameId.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || row.gameId.size() < 5 || row.gameId.size() > 6)
+      Log::Error(config.path + ": game id \"" + row.gameId + "\" is not five or six digits");
+  }
+}
+
 void HYKBManager::Start() {
   Log::Info("-----------开始异步加载场景: " + Seconds());
-  gameScene = platform::Runtime::Current().sceneLoader().LoadSceneAsync(mainScene);
-  gameScene->allowSceneActivation = false;
+  if (!mainScene.empty()) {
+    gameScene = platform::Runtime::Current().sceneLoader().LoadSceneAsync(mainScene);
+    gameScene->allowSceneActivation = false;
+  }
   Log::Info("-----------开始播放视频: " + Seconds());
   PlayVideo();
   InitTextFileDir();
@@ -149,7 +154,8 @@ void HYKBManager::Init() {
 platform::Routine HYKBManager::CheckUpdate() {
   std::string gameid = GetHYKBGameId(gameType);
   std::string ts = GetTimeSpan();
-  std::string token = MD5Str(Format("#{0}&{1}*{2}|", {gameid, config_.salt, ts}));
+  // "#{0}&{1}*{2}|": the store's form, put together in one pass so no part is read as a slot.
+  std::string token = MD5Str("#" + gameid + "&" + config_.salt + "*" + ts + "|");
   platform::WebForm form;
   form.AddField("gameid", gameid);
   form.AddField("ac", "readgameversion");
@@ -211,6 +217,13 @@ std::string HYKBManager::GetHYKBGameId(EGameType type) const {
   for (const HYKBGameId& row : config_.gameIds)
     if (row.gameType == type) return row.gameId;
   return {};
+}
+
+bool HYKBManager::OpenInStoreApp(EGameType type) {
+  HYKBManager* gate = platform::Runtime::Current().scene().FindObjectOfType<HYKBManager>();
+  if (!gate) return false;
+  gate->OpenOnHYKBApp(gate->GetHYKBGameId(type));
+  return true;
 }
 
 void HYKBManager::OpenOnHYKBApp(std::string gameId) {

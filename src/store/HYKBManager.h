@@ -53,6 +53,9 @@ public:
 
   std::string GetHYKBGameId(EGameType type) const;
   void OpenOnHYKBApp(std::string gameId);
+  /// Opens the title's page in the HYKB store app through the running gate; false when this run
+  /// has no gate (a build started straight in the main scene).
+  static bool OpenInStoreApp(EGameType type);
   static std::string MD5Str(const std::string& input);
   static std::string GetTimeSpan();
   /// Local date and time minus 1970-01-01 00:00:00 in whole milliseconds.
@@ -66,6 +69,7 @@ public:
   void InitFCMDay();
 
 private:
+  void CheckConfig() const;
   void OnVideoEnd();
   HYKBConfig config_;
   bool finished_ = false;

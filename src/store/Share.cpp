@@ -4,7 +4,6 @@
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Screen.h"
 #include "platform/runtime/Runtime.h"
 
 using platform::Log;
@@ -45,6 +44,5 @@ platform::Routine Share::Capture() {
     Log::Error("share: no screen to capture");
     co_return;
   }
-  auto picture = renderer->ReadScreen(0, 0, platform::Screen::width(), platform::Screen::height());
-  if (picture && picture->SavePng(imagePath)) Log::Info(platform::HostBridge::Get().PersistentDataPath());
+  if (renderer->SaveDrawnScreen(imagePath)) Log::Info(platform::HostBridge::Get().PersistentDataPath());
 }

@@ -32,7 +32,7 @@ struct TableLine {
   std::string value; ///< as written, line-break sequences not yet converted
 };
 
-std::vector<TableLine> ReadTable(std::string_view text) {
+std::vector<TableLine> ReadLines(std::string_view text) {
   std::vector<TableLine> lines;
   size_t start = 0;
   while (start <= text.size()) {
@@ -81,6 +81,18 @@ std::string Compose(std::string_view format, const std::vector<std::string>& arg
   }
   return out;
 }
+/// Well-formed UTF-8: no stray continuation bytes, no truncated or overlong sequences.
+bool ValidUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > text.size() || (n == 2 && c < 0xC2)) return false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    i += n;
+  }
+  return true;
+}
 } // namespace
 
 const platform::TypeInfo& Localization::StaticType() {
@@ -104,32 +116,61 @@ void Localization::Awake() {
 }
 
 void Localization::SetLanguage(std::string language) {
-  const platform::ResourcePath* table = nullptr;
-  for (const auto& entry : languages)
-    if (BaseName(entry.path) == language) {
-      table = &entry;
-      break;
-    }
+  const platform::ResourcePath* table = Table(language);
   if (!table) return;
-  auto text = platform::Runtime::Current().resources().LoadText(table->path, kTableExtension);
-  if (!text.ok()) {
-    platform::Log::Error("language table \"" + language + "\" cannot be read: " + text.error);
+  std::map<std::string, std::string> texts;
+  std::string why = ReadTable(*table, texts);
+  if (why.empty()) {
+    curLanguageDic = std::move(texts);
+    showKeys_ = false;
     return;
   }
-  curLanguageDic.clear();
-  std::string values;
-  for (const TableLine& line : ReadTable(text.value)) {
-    values += line.value + "\n";
-    if (curLanguageDic.contains(line.key))
-      platform::Log::Error("language table \"" + language + "\": key \"" + line.key + "\" repeated, the later line wins");
-    curLanguageDic[line.key] = LineBreaks(line.value);
+  // A blank interface tells the player nothing: English, or at least the keys, and say why.
+  platform::Log::UserError("language table \"" + language + "\" " + why + "; showing English instead");
+  if (const platform::ResourcePath* english = Table(kFallbackLanguage); english && language != kFallbackLanguage) {
+    if (ReadTable(*english, texts).empty()) {
+      curLanguageDic = std::move(texts);
+      showKeys_ = false;
+      return;
+    }
   }
+  platform::Log::UserError("language table \"" + std::string(kFallbackLanguage) + "\" is unusable too; showing the text keys");
+  curLanguageDic.clear();
+  showKeys_ = true;
+}
+
+const platform::ResourcePath* Localization::Table(std::string_view language) const {
+  for (const auto& entry : languages)
+    if (BaseName(entry.path) == language) return &entry;
+  return nullptr;
+}
+
+std::string Localization::ReadTable(const platform::ResourcePath& table, std::map<std::string, std::string>& out) const {
+  out.clear();
+  auto text = platform::Runtime::Current().resources().LoadText(table.path, kTableExtension);
+  if (!text.ok()) return "cannot be read (" + text.error + ")";
+  return ReadTexts(BaseName(table.path), text.value, out);
+}
+
+std::string Localization::ReadTexts(std::string_view language, std::string_view text, std::map<std::string, std::string>& out) {
+  out.clear();
+  if (!ValidUtf8(text)) return "is not UTF-8 text";
+  std::string values;
+  for (const TableLine& line : ReadLines(text)) {
+    values += line.value + "\n";
+    if (out.contains(line.key))
+      platform::Log::Error("language table \"" + std::string(language) + "\": key \"" + line.key + "\" repeated, the later line wins");
+    out[line.key] = LineBreaks(line.value);
+  }
+  if (out.empty()) return "has no texts";
   platform::Log::Info(values);
+  return "";
 }
 
 std::string Localization::GetString(const std::string& key) const {
   auto it = curLanguageDic.find(key);
-  return it == curLanguageDic.end() ? std::string() : it->second;
+  if (it != curLanguageDic.end()) return it->second;
+  return showKeys_ ? key : std::string();
 }
 
 std::string Localization::GetFormatString(const std::string& key, const std::vector<std::string>& p) const {

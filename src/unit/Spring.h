@@ -1,7 +1,7 @@
 #pragma once
+#include "core/ETriggerDirection.h"
 #include "platform/object/Component.h"
 #include "platform/reflect/ValueType.h"
-#include "scripting/ETriggerDirection.h"
 
 /// Throws whatever lands on it from the chosen side: the player through its forced jump,
 /// other bodies by setting their vertical speed.

@@ -3,6 +3,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "unit/AdjustPosition.h"
 #include "unit/BaseMovement.h"
+#include "unit/ChainFall.h"
 #include "unit/ChaseMovement.h"
 #include "unit/DragObjectAdvance.h"
 #include "unit/DragObjectAdvanceMinY.h"
@@ -15,6 +16,7 @@
 #include "unit/Pipe.h"
 #include "unit/Spring.h"
 #include "unit/Switch.h"
+#include "unit/TapPlatform.h"
 #include "unit/TestLv.h"
 #include "unit/TriggerPipe.h"
 #include "unit/UnitAnimation.h"
@@ -30,6 +32,8 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<Pipe>();
   types.Add<TriggerPipe>();
   types.Add<Switch>();
+  types.Add<TapPlatform>();
+  types.Add<ChainFall>();
   types.Add<ObjectMovement>();
   types.Add<ChaseMovement>();
   types.Add<DragObjectAdvance>();

@@ -95,6 +95,11 @@ TEST_F(Controller, ABrokenCatalogueIsNamedAndLeavesNoLevels) {
 
 TEST_F(Controller, WinningTheLastLevelOpensTheNextChapterForGood) {
   ctrl->curChapterId = 1;
+  ctrl->curLevelId = 29;
+  ctrl->GameOver(true, false);
+  EXPECT_EQ(rt->settings().GetInt("Chapter1MaxLevel"), 30);
+  EXPECT_FALSE(ctrl->IsChapterOpen(2)) << "the last level is still to win";
+  EXPECT_FALSE(rt->settings().HasKey("IsChapterOpen2"));
   ctrl->curLevelId = 30;
   ctrl->GameOver(true, false);
   EXPECT_EQ(rt->settings().GetInt("Chapter1MaxLevel"), 31);
@@ -160,13 +165,17 @@ TEST_F(Controller, TwoLoadsLeaveOneLevelAndABrokenOrMissingLevelKeepsTheOneOnScr
 }
 
 TEST_F(Controller, InterstitialCountdown) {
-  std::vector<int> shownAt;
   ctrl->curChapterId = 1;
   // Levels 1 and 2 only count down; from level 3 on the fourth game over shows, then every sixth.
   ctrl->curLevelId = 1;
   ctrl->GameOver(false, false);
   ctrl->GameOver(false, false);
   EXPECT_EQ(ctrl->adShowCountDown, 1);
+  ctrl->curLevelId = 2;
+  ctrl->GameOver(false, false);
+  ctrl->GameOver(false, false);
+  EXPECT_EQ(ctrl->adShowCountDown, -1) << "level 2 counts on past 0 and shows nothing";
+  ctrl->adShowCountDown = 1;
   ctrl->curLevelId = 3;
   std::vector<int> counts;
   for (int i = 0; i < 8; ++i) {

@@ -49,7 +49,8 @@ constexpr const char* kTellArt[] = {"Art/Tiles/grass_top_cracked", "Art/Level/st
                                     "Art/Level/water_ripple",      "Art/Level/cloud_grey",
                                     "Art/Level/spikes_hidden",     "Art/Level/shimmer",
                                     "Art/Level/bush_thorny",       "Art/Level/key_ghost",
-                                    "Art/Level/stepping_stone",    "Art/Level/cloud"};
+                                    "Art/Level/stepping_stone",    "Art/Level/cloud",
+                                    "Art/Level/saw_slot",          "Art/Level/lamp_off"};
 
 bool IsTellArt(std::string sprite) {
   if (auto dot = sprite.rfind('.'); dot != std::string::npos && sprite.find('/', dot) == std::string::npos) sprite.resize(dot);
@@ -265,20 +266,23 @@ TEST_P(LevelScreenZones, StartGoalAndTellsStayClearOfTheButtonsAndTheTopBar) {
   auto all = [](const Thing&) { return true; };
   for (const std::string& name : levels) {
     StartGame();
-    ASSERT_TRUE(LevelLauncher::Launch(name)) << name;
-    GameLevel* level = GameCtrl::Instance()->curGameLevel.Get();
-    ASSERT_NE(level, nullptr) << name;
+    GameLevel* level = LevelLauncher::Launch(name) ? GameCtrl::Instance()->curGameLevel.Get() : nullptr;
+    if (!level) {
+      faults_.push_back(name + ": the level could not be set up");
+      continue;
+    }
     zones_ = Zones();
     ASSERT_GE(zones_.size(), 6u) << name << ": the play screen has lost buttons";
     const std::vector<Thing> things = Things(*level);
-    CheckWinningRun(name);
-    // The views below only move the player and the camera: things stay where they started.
     ViewFrom(things.front().standAt);
     CheckView(name, "first screen", things, all);
     for (const Thing& t : things) {
       ViewFrom(t.standAt);
       CheckView(name, "standing there", things, [&](const Thing& other) { return &other == &t; });
     }
+    // Afresh: the views above moved the player, and a run may change the camera's area.
+    StartGame();
+    if (LevelLauncher::Launch(name)) CheckWinningRun(name);
   }
   std::string report;
   for (const std::string& f : faults_) report += "\n  " + f;

@@ -120,6 +120,11 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
       {"unknown enum name", R"({"components": [{"type": "Recorder", "mood": "Sad"}]})", "unknown name \"Sad\" (one of: Calm, Angry)"},
       {"unknown layer", R"({"layer": "Lava"})", "/layer: unknown layer \"Lava\""},
       {"override of a missing child", R"({"children": [{"template": "Prefabs/Leaf", "overrides": {"X": {}}}]})", "/children/0/overrides/X: no child \"X\""},
+      {"number out of range", "{\n  \"position\": [1e400, 0]\n}", "Level/Bad.json: line 2, column 16: a number too large to hold"},
+      {"position beyond any level", R"({"position": [1e308, 0]})", "/position: the number 1e+308 is out of range"},
+      {"scale beyond any level", R"({"scale": -1e9})", "/scale: the number -1000000000.0 is out of range"},
+      {"integer that would wrap", R"({"components": [{"type": "Recorder", "count": 4294967297}]})", "/components/0/count: the integer 4294967297 does not fit 32 bits"},
+      {"colour channel out of range", R"({"components": [{"type": "Recorder", "tint": [2, 0, 0]}]})", "expected colour channels 0..1"},
   };
   for (const BrokenCase& c : cases) {
     Write("Level/Bad", c.text);
@@ -129,6 +134,19 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
     EXPECT_NE(loaded.error.find(c.expected), std::string::npos) << c.what << ": " << loaded.error;
   }
   EXPECT_EQ(scene().rootCount(), 0) << "nothing half-built reaches the scene";
+}
+
+TEST_F(DataFiles, DeeplyNestedChildrenAreRefusedNotRecursedInto) {
+  // 100,000 levels of children overflowed the stack; a data file never nests like that.
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += R"({"children": [)";
+  deep += "{}";
+  for (int i = 0; i < 100000; ++i) deep += "]}";
+  Write("Level/Deep", deep);
+  auto loaded = Load("Level/Deep");
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_NE(loaded.error.find("Level/Deep.json: line 1, column "), std::string::npos) << loaded.error;
+  EXPECT_NE(loaded.error.find("nested more than 128 levels deep"), std::string::npos) << loaded.error;
 }
 
 TEST_F(DataFiles, SceneLoadKeepsSurvivorsAndBackgroundLoadWaitsForRelease) {

@@ -160,10 +160,13 @@ TEST_F(ObjectModel, WorldTransformsComposeAndSetParentKeepsPlacement) {
   parent->SetLocalScale({2, 2, 1});
   GameObject* child = scene().CreateObject("C");
   child->SetPosition({10, 4, 0});
+  child->SetLocalScale({1.5f, 1, 1});
   child->SetParent(parent, true);
   EXPECT_NEAR(child->localPosition().x, 2, 1e-4);
   EXPECT_NEAR(child->localPosition().y, 0, 1e-4);
   EXPECT_NEAR(child->position().y, 4, 1e-4);
+  EXPECT_NEAR(child->lossyScale().x, 1.5f, 1e-4) << "the world scale stays too";
+  EXPECT_NEAR(child->localScale().x, 0.75f, 1e-4);
   child->SetParent(nullptr, false);
   EXPECT_NEAR(child->position().x, 2, 1e-4) << "keeping local values moves it";
   EXPECT_EQ(child->parent(), nullptr);

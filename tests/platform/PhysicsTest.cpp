@@ -12,8 +12,10 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/TextCollider2D.h"
 #include "platform/physics/TilemapCollider2D.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/render/TextMesh.h"
 #include "platform/tilemap/Tilemap.h"
 
 using namespace platform;
@@ -301,6 +303,33 @@ TEST_F(Physics, TransformsDriveBodies) {
   }
   EXPECT_NEAR(player->position().x, 21.5f, 1e-3f);
   EXPECT_NEAR(Y(player), 1.0f, 0.02f) << "still on the cloud";
+}
+
+TEST_F(Physics, TextColliderMakesWordsSolidAndFollowsTheText) {
+  struct Case {
+    const char* text;
+    int boxes;
+  };
+  // Capital words are one flat box each; a lower-case letter beside a capital is a step of its own.
+  const Case cases[] = {{"NO WAY", 2}, {"ON\nTOP", 2}, {"Up", 2}, {"", 0}};
+  GameObject* sign = scene().CreateObject("Sign");
+  auto* mesh = sign->AddComponent<TextMesh>();
+  mesh->characterSize = 1.5f;
+  auto* collider = sign->AddComponent<TextCollider2D>();
+  for (const Case& c : cases) {
+    mesh->text = c.text;
+    EXPECT_EQ(collider->boxCount(), c.boxes) << c.text;
+  }
+  mesh->text = "WALK";
+  GameObject* box = Box("Box", {0, 3}, {0.5f, 0.5f}, true);
+  Frames(40);
+  ASSERT_EQ(static_cast<int>(collider->fixtures().size()), 1);
+  float top = collider->bounds().max.y;
+  EXPECT_GT(top, 0.2f) << "the capitals stand above the middle";
+  EXPECT_NEAR(Y(box), top + 0.25f, 0.03f) << "the box rests on the letters";
+  mesh->text = "";
+  Frames(40);
+  EXPECT_LT(Y(box), -1.0f) << "a text gone leaves nothing to stand on";
 }
 
 TEST_F(Physics, TilemapColliderMergesSolidCellsAndCountsContactsPerCollider) {

@@ -262,3 +262,14 @@ TEST_F(RenderFixture, ParticlesBurstFallAndExpire) {
   rt->Run(10, 0.1f);
   EXPECT_EQ(ps->particleCount(), 0);
 }
+
+TEST_F(RenderFixture, HugeArtIsRefusedBeforeItIsRasterised) {
+  Svg("Huge", 20000, 20000, R"(<rect width="20000" height="20000" fill="#FF0000"/>)");
+  platform::Log::StartCapture();
+  int w = 0, h = 0;
+  EXPECT_FALSE(renderer->NativeSize("Art/Huge", w, h));
+  EXPECT_TRUE(renderer->NativeSize("Art/Red", w, h));
+  bool said = false;
+  for (const std::string& line : platform::Log::Captured()) said |= line.find("20000 x 20000 px, more than art may be") != std::string::npos;
+  EXPECT_TRUE(said);
+}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RuntimeFixture.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/replay/ReplayVariant.h"
 #include "platform/settings/Settings.h"
@@ -170,6 +173,25 @@ TEST_F(Replay, ScriptsThatAreNotExactlyTheFormatFailWithWhereAndWhy) {
     EXPECT_NE(r.reason.find(c.reason), std::string::npos) << c.script << " -> " << r.reason;
   }
   EXPECT_EQ(rt->frameCount(), 0);
+}
+
+TEST_F(Replay, RecordingsMadeWithinOneSecondGetNamesOfTheirOwn) {
+  auto& recorder = rt->AddService<platform::ReplayRecorder>();
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir_); // F9 recordings land in the working folder
+  Input* input = rt->GetService<Input>();
+  for (int i = 0; i < 4; ++i) { // start, stop, start, stop
+    input->InjectKey("F9", true);
+    Frames(1);
+    input->InjectKey("F9", false);
+    Frames(1);
+  }
+  int written = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    written += entry.path().filename().string().rfind("replay-", 0) == 0;
+  std::filesystem::current_path(cwd);
+  EXPECT_FALSE(recorder.recording());
+  EXPECT_EQ(written, 2);
 }
 
 } // namespace

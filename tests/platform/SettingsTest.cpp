@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -166,3 +168,82 @@ TEST_F(SettingsTest, WriteSurvivesAKillRightAfterItReturns) {
 }
 
 } // namespace
+
+TEST_F(SettingsTest, ASecondCopyOnTheSameFileNeverLowersProgress) {
+  Settings first(file_);
+  Settings second(file_);
+  EXPECT_EQ(second.RaiseInt("Chapter1MaxLevel", 8), 8);
+  // The first copy still believes level 5 is the furthest; its win of level 5 must not undo 8.
+  EXPECT_EQ(first.RaiseInt("Chapter1MaxLevel", 6), 8);
+  EXPECT_EQ(Settings(file_).GetInt("Chapter1MaxLevel"), 8);
+  EXPECT_EQ(first.RaiseInt("Chapter1MaxLevel", 9), 9);
+}
+
+TEST_F(SettingsTest, AWriteToAHeldFileWaitsInMemoryAndIsStoredOnceTheFileIsFree) {
+  { Settings(file_).SetInt("SoundTovu", 1); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Settings settings(file_);
+  settings.SetInt("SoundTovu", 2);
+  EXPECT_EQ(settings.pendingCount(), 1);
+  EXPECT_EQ(settings.GetInt("SoundTovu"), 2) << "the game sees its own write";
+  EXPECT_EQ(settings.RaiseInt("Chapter1MaxLevel", 4), 4);
+  settings.RetryPending();
+  EXPECT_EQ(settings.pendingCount(), 2) << "still held";
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // retries come at most once a second
+  settings.RetryPending();
+  EXPECT_EQ(settings.pendingCount(), 0);
+  EXPECT_EQ(Settings(file_).GetInt("SoundTovu"), 2);
+  EXPECT_EQ(Settings(file_).GetInt("Chapter1MaxLevel"), 4);
+}
+
+TEST_F(SettingsTest, AnotherProgramsDatabaseIsLeftAloneAndAWrongSettingsTableIsMovedAside) {
+  fs::create_directories(fs::path(file_).parent_path());
+  struct Case {
+    const char* what;
+    const char* sql;
+    bool movedAside;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"another program's tables", "CREATE TABLE users(id INTEGER, name TEXT)", false, "another program's database (tables users)"},
+      {"value stored as text", "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", true,
+       "its settings table is (key TEXT key, value TEXT), not ours"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(fs::path(file_).parent_path())) fs::remove(entry.path());
+    sqlite3* db = nullptr;
+    sqlite3_open(file_.c_str(), &db);
+    sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string before = ReadBytes(file_);
+    Log::ClearCaptured();
+    {
+      Settings settings(file_);
+      EXPECT_TRUE(AnyCapturedLineHas({c.message}));
+      settings.SetInt("musicOn", 0);
+      EXPECT_EQ(settings.GetInt("musicOn", 1), 0);
+    }
+    EXPECT_EQ(fs::exists(file_ + ".broken-1"), c.movedAside);
+    if (!c.movedAside) {
+      EXPECT_TRUE(ReadBytes(file_) == before) << "not a byte of it changed";
+    }
+  }
+}
+
+TEST_F(SettingsTest, AFileThatMayNotBeReadStaysWhereItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read any file";
+  { Settings(file_).SetInt("Chapter1MaxLevel", 12); }
+  fs::permissions(file_, fs::perms::none);
+  {
+    Settings settings(file_);
+    EXPECT_TRUE(AnyCapturedLineHas({"no permission to read and write it"}));
+    EXPECT_FALSE(fs::exists(file_ + ".broken-1"));
+  }
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Settings(file_).GetInt("Chapter1MaxLevel"), 12);
+}

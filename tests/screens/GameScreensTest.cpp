@@ -4,6 +4,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/time/Time.h"
 #include "scripting/EventResult.h"
+#include "ui/ButtonDown.h"
 #include "ui/Localization.h"
 #include "unit/Pipe.h"
 
@@ -82,10 +83,22 @@ TEST_F(GameScreens, OneSoundButtonSwitchesEffectsAndMusicByTheEffectsState) {
   }
 }
 
-TEST_F(GameScreens, HoldingAMoveButtonWalksAndLeavingItStops) {
+TEST_F(GameScreens, TouchButtonsComeUpWithTheFirstTouchThenHoldingOneWalks) {
   PlayPanel* play = ctrl->playPanel.Get();
   UnitMovement* unit = ctrl->curUnit.Get();
+  // The mouse does not bring them up; the desktop steers with the keyboard.
+  Tap(play->tipButton.Get());
+  Tap(ctrl->tipPanel->closeBtn.Get());
+  EXPECT_FALSE(Visible(play->rightButton.Get()));
+  EXPECT_FALSE(Visible(play->jumpButton.Get()));
   platform::Vec2 right = play->rightButton->GetComponent<platform::RectTransform>()->GetScreenRect().center();
+  input().InjectPointer(1, right, true);
+  input().InjectPointer(1, right, false);
+  Frames(1);
+  EXPECT_TRUE(Visible(play->leftButton.Get()));
+  EXPECT_TRUE(Visible(play->rightButton.Get()));
+  EXPECT_TRUE(Visible(play->jumpButton.Get()));
+
   input().InjectPointer(1, right, true);
   Frames(2);
   EXPECT_GT(unit->AimSpeed(), 0);

@@ -1,21 +1,25 @@
 #include <cmath>
 
 #include "ScriptingFixture.h"
+#include "core/EAdjustPosition.h"
 #include "core/EGameState.h"
 #include "core/GameCamera.h"
+#include "core/Main.h"
 #include "platform/camera/FollowCamera.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/tilemap/Tilemap.h"
-#include "scripting/EAdjustPosition.h"
 #include "scripting/EventAddForce.h"
 #include "scripting/EventAddHandGameobject.h"
 #include "scripting/EventAdjustPos.h"
 #include "scripting/EventChangeBoundCollider.h"
 #include "scripting/EventMoveAdd.h"
+#include "scripting/EventMoveTo.h"
 #include "scripting/EventRotation.h"
 #include "scripting/EventSetMapColor.h"
+#include "scripting/EventTweenPosition.h"
 #include "scripting/TriggerCounter.h"
 #include "unit/UnitMovement.h"
 
@@ -64,6 +68,20 @@ TEST_F(MotionEvents, MoveAddCoversTheOffsetAtItsSpeedAndAnotherMoveRunsBesideIt)
   EXPECT_NEAR(drift->position().x, halfWay - 2, 1e-4f) << "the second move went 2 from where it began";
 }
 
+TEST_F(MotionEvents, MoveToTakesTheDistanceOverTheSpeed) {
+  GameObject* door = scene().CreateObject("Door");
+  auto* move = door->AddComponent<EventMoveTo>();
+  move->targetObject = platform::Ref<GameObject>(door);
+  move->pos1 = {6, 0, 0};
+  move->speed = 3;
+  move->MoveToPos1();
+  Seconds(1.5f);
+  // 6 units at 3 per second: 2 s, eased out, so three quarters of the time cover 15/16 of the way.
+  EXPECT_NEAR(door->localPosition().x, 6 * 15.0f / 16, 0.05f);
+  Seconds(0.55f);
+  EXPECT_EQ(door->localPosition(), Vec3(6, 0, 0));
+}
+
 TEST_F(MotionEvents, ShuttleRunsOneCycleThenFinishesOrLoopsForEver) {
   GameObject* level = LoadLevel("Motion");
   GameObject* once = Find(level, "ShuttleOnce/Car");
@@ -88,6 +106,41 @@ TEST_F(MotionEvents, ShuttleRunsOneCycleThenFinishesOrLoopsForEver) {
   }
   EXPECT_EQ(Get<TriggerCounter>(level, "ShuttleOnce")->curCount, 1);
   EXPECT_EQ(Get<TriggerCounter>(level, "ShuttleLoop")->curCount, 0);
+}
+
+TEST_F(MotionEvents, ShuttleStoppedDuringAWaitStaysStoppedUntilPlayed) {
+  GameObject* level = LoadLevel("Motion");
+  GameObject* car = Find(level, "ShuttleLoop/Car");
+  auto* shuttle = Get<EventTweenPosition>(level, "ShuttleLoop");
+  Frames(52); // waiting at the far end, its way back due in a quarter second
+  ASSERT_NEAR(car->localPosition().x, 4, 1e-4f);
+  shuttle->Stop();
+  Frames(60);
+  EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "the wait was dropped with the moves";
+  shuttle->Play();
+  Frames(15);
+  EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "forward again: already at endPos";
+  Frames(45);
+  EXPECT_NEAR(car->localPosition().x, 2, 0.14f) << "then the loop goes on from there";
+}
+
+TEST_F(MotionEvents, PReplaysAShuttlesMoveInADebugBuildOnly) {
+  Main* main = scene().CreateObject("Main")->AddComponent<Main>();
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "release");
+    main->isDebug = debug;
+    GameObject* level = LoadLevel("Motion");
+    GameObject* car = Find(level, "ShuttleLoop/Car");
+    Frames(52); // waiting at the far end
+    ASSERT_NEAR(car->localPosition().x, 4, 1e-4f);
+    rt->GetService<platform::Input>()->InjectKey("P", true);
+    Frames(2);
+    rt->GetService<platform::Input>()->InjectKey("P", false);
+    if (debug) EXPECT_LT(car->localPosition().x, 3.5f) << "the move started again from its start";
+    else EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "P is a jump key to a player";
+    scene().Destroy(level);
+    Frames(1);
+  }
 }
 
 TEST_F(MotionEvents, SpinTurnsDirTimesPerDurationAndPausesOnStop) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "ScriptingFixture.h"
+#include "core/TriggerSide.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -12,7 +13,6 @@
 #include "scripting/TriggerCollisionAdv.h"
 #include "scripting/TriggerCounter.h"
 #include "scripting/TriggerOnMouseDown.h"
-#include "scripting/TriggerSide.h"
 
 using platform::GameObject;
 using platform::Log;

@@ -18,15 +18,8 @@ protected:
   void Configure(platform::RuntimeOptions& o) override {
     std::filesystem::path data = dir_ / "data";
     std::filesystem::create_directories(data / "Localization");
-    Write(data / "Localization/English.txt",
-          "[Heading]\r\n"
-          "Hello = Hello\r\n"
-          "Sum = 1 + 1 = 2\n"
-          "  \tPadded\t =   spaced out \t\n"
-          "Two = first\\nsecond\n"
-          "Greet = Hi {0}, you have {1} stars\n"
-          "a remark without the sign\n");
-    Write(data / "Localization/Chinese-S.txt", "Hello = 你好\n");
+    Write(data / "Localization/English.txt", english.c_str());
+    Write(data / "Localization/Chinese-S.txt", chineseS.c_str());
     Write(data / "Localization/Chinese-T.txt", "Hello = 您好\n");
     o.dataDir = data.string();
     o.language = language;
@@ -41,6 +34,14 @@ protected:
     return Localization::Instance();
   }
   std::string language = "English";
+  std::string english = "[Heading]\r\n"
+                        "Hello = Hello\r\n"
+                        "Sum = 1 + 1 = 2\n"
+                        "  \tPadded\t =   spaced out \t\n"
+                        "Two = first\\nsecond\n"
+                        "Greet = Hi {0}, you have {1} stars\n"
+                        "a remark without the sign\n";
+  std::string chineseS = "Hello = 你好\n";
 };
 
 TEST_F(LocalizationTables, TableLinesSplitAtTheFirstEqualsSignAndAreTrimmed) {
@@ -51,6 +52,31 @@ TEST_F(LocalizationTables, TableLinesSplitAtTheFirstEqualsSignAndAreTrimmed) {
   EXPECT_EQ(loc->GetString("Two"), "first\nsecond");
   EXPECT_EQ(loc->GetString("Missing"), "");
   EXPECT_EQ(loc->curLanguageDic.size(), 5u) << "headings and remarks are not keys";
+}
+
+TEST_F(LocalizationTables, BrokenTablesFallBackToEnglishThenToTheKeysAndSaySo) {
+  struct Case {
+    const char* what;
+    const char* chinese;  ///< the Chinese-S table's text
+    const char* english;  ///< the English table's text
+    const char* hello;    ///< what "Hello" shows
+    const char* message;  ///< part of the error
+  };
+  const Case cases[] = {
+      {"empty", "", "Hello = Hello\n", "Hello", "\"Chinese-S\" has no texts; showing English instead"},
+      {"garbled", "\xff\xfeHello = \xc3\x28\n", "Hello = Hello\n", "Hello", "\"Chinese-S\" is not UTF-8 text"},
+      {"both broken", "", "no sign here\n", "Hello", "\"English\" is unusable too; showing the text keys"},
+  };
+  for (const Case& c : cases) {
+    chineseS = c.chinese;
+    english = c.english;
+    platform::Log::StartCapture();
+    Localization* loc = Start("zh-CN");
+    EXPECT_EQ(loc->GetString("Hello"), c.hello) << c.what;
+    bool said = false;
+    for (const std::string& line : platform::Log::Captured()) said |= line.find(c.message) != std::string::npos;
+    EXPECT_TRUE(said) << c.what;
+  }
 }
 
 TEST_F(LocalizationTables, SystemLanguagePicksTheTable) {

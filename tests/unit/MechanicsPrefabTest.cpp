@@ -26,14 +26,6 @@ protected:
     ctrl->curUnit = unit;
     Frames(1);
   }
-  GameObject* Place(const std::string& templ, Vec3 at) {
-    auto loaded = rt->resources().LoadTemplate(templ);
-    EXPECT_TRUE(loaded.ok()) << loaded.error;
-    if (!loaded.ok()) return nullptr;
-    GameObject* o = scene().Instantiate(*loaded.value);
-    o->SetPosition(at);
-    return o;
-  }
   bool Played(const std::string& clip) const {
     for (const auto& c : sounds->audioChannels)
       if (c->isPlaying() && c->clip.path == "Sound/" + clip) return true;

@@ -163,6 +163,8 @@ TEST_F(Movement, RunSpeedJumpHeightJumpLengthAndTapHop) {
   input().InjectKey("Right", false);
   Steps(20);
   EXPECT_NEAR(peak - y0, 2.57, 0.05);
+  // docs/levels.md's gap rule (3 tiles easy, 4 hard, 5 needs a spring) rests on this length.
+  EXPECT_NEAR(length, 4.3, 0.15) << "a full jump from a run, on flat ground";
 
   // A tap: pressed and released before the same frame.
   float y1 = pos().y, hop = y1;

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/GameCtrl.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/input/Input.h"
@@ -38,6 +40,15 @@ protected:
     platform::GameObject* o = scene().Instantiate(*loaded.value);
     o->SetPosition({at.x, at.y, 0});
     return o->GetComponent<UnitMovement>();
+  }
+  /// A copy of the template `templ` placed at `at`.
+  platform::GameObject* Place(const std::string& templ, platform::Vec3 at) {
+    auto loaded = rt->resources().LoadTemplate(templ);
+    EXPECT_TRUE(loaded.ok()) << loaded.error;
+    if (!loaded.ok()) return nullptr;
+    platform::GameObject* o = scene().Instantiate(*loaded.value);
+    o->SetPosition(at);
+    return o;
   }
   platform::Input& input() { return *rt->GetService<platform::Input>(); }
   platform::Rigidbody2D& rig() { return *unit->Rig(); }

@@ -1,10 +1,14 @@
 #include "platform/data/DataLoader.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonText.h"
 #include "platform/data/ResourcePathCheck.h"
 #include "platform/data/Resources.h"
 #include "platform/event/BoolEvent.h"
@@ -126,11 +130,13 @@ private:
         obj.SetLocalPosition(p);
       } else if (key == "rotation") {
         Vec3 r;
+        if (v.is_number() && !InRange(v, at)) return false;
         if (v.is_number()) r = {0, 0, v.get<float>()};
         else if (!ReadVec3(v, at, r, 0)) return false;
         obj.SetLocalEulerAngles(r);
       } else if (key == "scale") {
         Vec3 s;
+        if (v.is_number() && !InRange(v, at)) return false;
         if (v.is_number()) s = {v.get<float>(), v.get<float>(), 1};
         else if (!ReadVec3(v, at, s, 1)) return false;
         obj.SetLocalScale(s);
@@ -215,10 +221,19 @@ private:
     return nullptr;
   }
 
+  /// A number a game value can be: larger ones are typing slips that turn into NaN or infinity.
+  bool InRange(const json& n, const std::string& at) {
+    double d = n.get<double>();
+    if (std::isfinite(d) && std::fabs(d) <= DataLoader::kMaxMagnitude) return true;
+    return Report(at, "the number " + n.dump() + " is out of range (at most " + json(DataLoader::kMaxMagnitude).dump() + " either way)");
+  }
+
   bool ReadVec3(const json& v, const std::string& at, Vec3& out, float defaultZ) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) return Report(at, "expected [x, y] or [x, y, z]");
     for (const auto& n : v)
       if (!n.is_number()) return Report(at, "expected numbers");
+    for (const auto& n : v)
+      if (!InRange(n, at)) return false;
     out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : defaultZ};
     return true;
   }
@@ -234,10 +249,13 @@ private:
         return true;
       case ValueKind::Int:
         if (!v.is_number_integer()) return expected("an integer");
+        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > INT_MAX : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+          return Report(at, "the integer " + v.dump() + " does not fit 32 bits");
         *static_cast<int*>(addr) = v.get<int>();
         return true;
       case ValueKind::Float:
         if (!v.is_number()) return expected("a number");
+        if (!InRange(v, at)) return false;
         *static_cast<float*>(addr) = v.get<float>();
         return true;
       case ValueKind::String:
@@ -312,7 +330,7 @@ private:
     }
     if (!v.is_array() || v.size() < 3 || v.size() > 4) return Report(at, "expected a colour");
     for (const auto& n : v)
-      if (!n.is_number()) return Report(at, "expected colour channels 0..1");
+      if (!n.is_number() || n.get<double>() < 0 || n.get<double>() > 1) return Report(at, "expected colour channels 0..1");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
   }
@@ -451,37 +469,18 @@ private:
   std::vector<std::function<bool()>> fixups_;
 };
 
-std::string SyntaxError(std::string_view file, std::string_view text, size_t byte, const std::string& what) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') { ++line; column = 1; }
-    else ++column;
-  }
-  std::string reason = what;
-  if (size_t p = reason.find("syntax error"); p != std::string::npos) reason = reason.substr(p);
-  return std::string(file) + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + reason;
-}
-
 } // namespace
 
 Result<std::unique_ptr<GameObject>> DataLoader::Load(std::string_view fileName, std::string_view text) {
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    return Result<std::unique_ptr<GameObject>>::Fail(SyntaxError(fileName, text, e.byte, e.what()));
-  }
-  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).Build(doc);
+  auto doc = JsonText::Parse(fileName, text);
+  if (!doc.ok()) return Result<std::unique_ptr<GameObject>>::Fail(doc.error);
+  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).Build(doc.value);
 }
 
 std::string DataLoader::LoadRecord(std::string_view fileName, std::string_view text, const ValueType& type, void* out) {
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    return SyntaxError(fileName, text, e.byte, e.what());
-  }
-  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).BuildRecord(doc, type, out);
+  auto doc = JsonText::Parse(fileName, text);
+  if (!doc.ok()) return doc.error;
+  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).BuildRecord(doc.value, type, out);
 }
 
 } // namespace platform

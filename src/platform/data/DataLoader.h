@@ -1,4 +1,5 @@
 #pragma once
+// Private to its folder: only the sources beside it include it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ struct ValueType;
 /// Any error refuses the whole file: the result holds no objects and names the file and the JSON path.
 class DataLoader {
 public:
+  /// The largest magnitude a number of a data file may have (positions, sizes, speeds…).
+  static constexpr double kMaxMagnitude = 1e6;
+
   explicit DataLoader(Resources& resources) : resources_(resources) {}
   Result<std::unique_ptr<GameObject>> Load(std::string_view fileName, std::string_view text);
   /// Reads a value of a reflected type (a record, a list of records…); the error text or empty.

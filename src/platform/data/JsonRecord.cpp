@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonText.h"
 #include "platform/reflect/TypeInfo.h"
 
 namespace platform {
@@ -49,8 +50,9 @@ void ReadValue(const json& value, const ValueType& type, void* out) {
 } // namespace
 
 Result<std::set<std::string>> JsonRecord::Read(std::string_view text, const ValueType& type, void* out) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return Result<std::set<std::string>>::Fail("not JSON");
+  auto parsed = JsonText::Parse("record", text);
+  if (!parsed.ok()) return Result<std::set<std::string>>::Fail(parsed.error);
+  const json& doc = parsed.value;
   if (!doc.is_object() || type.kind != ValueKind::Struct) return Result<std::set<std::string>>::Fail("not a JSON object");
   std::set<std::string> present;
   ReadStruct(doc, *type.structInfo(), out, &present);

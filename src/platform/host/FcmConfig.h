@@ -18,6 +18,7 @@ struct FcmConfig {
   std::string contact;        ///< where a player asks to recover the password
   std::shared_ptr<const HostList> holidayList; ///< holiday dates; null when none was passed
   std::shared_ptr<const HostList> workdayList; ///< extra working days; null when none was passed
+  std::vector<std::string> builderCalls;       ///< the builder's calls that made it, in order
 };
 
 } // namespace platform

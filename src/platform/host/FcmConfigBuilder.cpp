@@ -52,6 +52,7 @@ FcmConfigBuilder& FcmConfigBuilder::setWorkdayList(std::shared_ptr<const HostLis
 
 FcmConfig FcmConfigBuilder::build() {
   calls_.push_back("build");
+  config_.builderCalls = calls_;
   return config_;
 }
 

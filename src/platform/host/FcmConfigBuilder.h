@@ -8,7 +8,7 @@
 namespace platform {
 
 /// "com.m3839.fcm.sdk.HykbFcmSDKConfig$Builder": each call sets one value and is recorded by
-/// name, so the order the game calls them in can be read back.
+/// name, so the order the game calls them in can be read back (also from the built configuration).
 class FcmConfigBuilder {
 public:
   FcmConfigBuilder& setNormalPlayTime(float hours);

@@ -70,6 +70,11 @@ const std::vector<Pointer>& Input::pointers() {
   return in ? in->pointers_ : none;
 }
 
+bool Input::touchSeen() {
+  const Input* in = Instance();
+  return in && in->touchSeen_;
+}
+
 bool Input::IsKeyName(KeyName key) { return SdlEventSource::IsKeyName(key); }
 
 void Input::InjectKey(KeyName key, bool down) {
@@ -128,6 +133,7 @@ void Input::Apply(const Event& e) {
       break;
     }
     case Event::Kind::Pointer:
+      if (e.down && e.id != 0) touchSeen_ = true;
       ApplyPointer(e.id, e.position, e.down);
       break;
     case Event::Kind::Move:

@@ -50,6 +50,8 @@ public:
   static Vec2 mousePosition();
   /// Every pointer that is down or went up this frame.
   static const std::vector<Pointer>& pointers();
+  /// True once a finger (not the mouse) has touched the screen in this run.
+  static bool touchSeen();
   /// Names of the keys that went down (or up) this frame, for recording input.
   std::vector<std::string> KeysChanged(bool wentDown) const;
   /// The input service of the current runtime, or null.
@@ -94,6 +96,7 @@ private:
   Edge buttons_[kButtons];
   std::vector<Pointer> pointers_;
   Vec2 mousePosition_;
+  bool touchSeen_ = false;
 };
 
 } // namespace platform

@@ -8,7 +8,7 @@
 namespace platform {
 
 const TypeInfo& Component::StaticType() {
-  static const TypeInfo info{"Component", nullptr, nullptr, {}, {}, {}};
+  static const TypeInfo info{"Component", nullptr, nullptr, {}, {}, {}, {}};
   return info;
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonText.h"
+
 namespace platform {
 
 int Layers::NameToLayer(std::string_view name) const {
@@ -19,8 +21,10 @@ std::string Layers::Load(const std::string& file) {
   if (!in) return file + ": cannot be read";
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false, true);
-  if (doc.is_discarded() || !doc.is_object()) return file + ": not a valid JSON object";
+  auto parsed = JsonText::Parse(file, text.str());
+  if (!parsed.ok()) return parsed.error;
+  const nlohmann::json& doc = parsed.value;
+  if (!doc.is_object()) return file + ": not a valid JSON object";
   const auto& layers = doc.value("layers", nlohmann::json::array());
   if (!layers.is_array() || layers.size() > 32) return file + ": /layers: expected a list of at most 32 names";
   for (size_t i = 0; i < layers.size(); ++i) {

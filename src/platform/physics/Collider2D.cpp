@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/physics/ChainVersion.h"
+#include "platform/physics/ContactWake.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -76,10 +77,6 @@ bool InsideShape(const ColliderShape& s, Vec2 p) {
     case ColliderShape::Kind::Polygon: return InsideConvex(s.points, p);
   }
   return false;
-}
-
-void WakeTouching(b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
 }
 } // namespace
 
@@ -194,7 +191,7 @@ void Collider2D::PrepareStep(bool relink) {
   bool shapeSame = !ShapeFieldsChanged();
   if (shapeSame && SameShape(now, built_) && SamePlace(now, built_)) return;
   if (shapeSame && SameShape(now, built_) && FollowOwnBody(now)) return;
-  WakeTouching(body_);
+  ContactWake::WakeTouching(body_);
   DestroyFixtures();
   BuildFixtures();
 }
@@ -204,7 +201,7 @@ bool Collider2D::FollowOwnBody(const Inputs& now) {
   bool turned = !Same(now.worldRotation, built_.worldRotation);
   float angle = turned ? ZRadians(now.worldRotation) : ownBody_->GetAngle();
   ownBody_->SetTransform({now.worldPosition.x, now.worldPosition.y}, angle);
-  WakeTouching(ownBody_);
+  ContactWake::WakeTouching(ownBody_);
   built_ = now;
   return true;
 }
@@ -228,7 +225,7 @@ void Collider2D::Attach(Rigidbody2D* rigidbody) {
 
 void Collider2D::Detach() {
   if (!body_) return;
-  WakeTouching(body_);
+  ContactWake::WakeTouching(body_);
   DestroyFixtures();
   physics_->contacts().EndContactsOf(*this);
   if (ownBody_) physics_->world().DestroyBody(ownBody_);

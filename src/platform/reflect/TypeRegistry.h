@@ -10,9 +10,11 @@ namespace platform {
 /// The one factory that maps the type names of data files to component types.
 class TypeRegistry {
 public:
-  void Add(const TypeInfo& type) { types_[type.name] = &type; }
+  /// Registers `type` under its name. A second type under a name already taken is refused (and
+  /// logged): data would otherwise build whichever came last. The same type again changes nothing.
+  bool Add(const TypeInfo& type);
   template <class T>
-  void Add() { Add(T::StaticType()); }
+  bool Add() { return Add(T::StaticType()); }
   const TypeInfo* Find(std::string_view name) const;
   const std::map<std::string, const TypeInfo*, std::less<>>& all() const { return types_; }
 

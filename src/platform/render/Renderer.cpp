@@ -207,6 +207,15 @@ std::optional<Picture> Renderer::ReadScreen(int x, int y, int width, int height)
   return image;
 }
 
+bool Renderer::SaveDrawnScreen(const std::string& pngFile) const {
+  if (!frame_) {
+    Log::Error("screenshot \"" + pngFile + "\": nothing drawn yet");
+    return false;
+  }
+  std::optional<Picture> picture = ReadScreen(0, 0, frame_->w, frame_->h);
+  return picture && picture->SavePng(pngFile);
+}
+
 Color Renderer::ReadPixel(int x, int y) const {
   if (!frame_ || x < 0 || y < 0 || x >= frame_->w || y >= frame_->h) return {0, 0, 0, 0};
   Uint32 p = static_cast<const Uint32*>(frame_->pixels)[(frame_->h - 1 - y) * (frame_->pitch / 4) + x];

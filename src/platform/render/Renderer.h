@@ -45,11 +45,15 @@ public:
   /// The last drawn frame's pixels in a rectangle (screen pixels, origin bottom-left) as a
   /// 24-bit RGB picture; none (logged) when nothing was drawn or the rectangle leaves the screen.
   std::optional<Picture> ReadScreen(int x, int y, int width, int height) const;
+  /// Writes the last drawn frame, whole, as a 24-bit RGB PNG; false (logged) on failure.
+  bool SaveDrawnScreen(const std::string& pngFile) const;
   /// The colour of a pixel of the last drawn frame; screen pixels, origin bottom-left.
   Color ReadPixel(int x, int y) const;
   /// A sprite's own size in pixels; false (logged once) when it cannot be loaded.
   bool NativeSize(const std::string& sprite, int& width, int& height);
   const SortingLayers& sortingLayers() const { return sortingLayers_; }
+  /// The TrueType file every text is drawn with.
+  const std::string& fontFile() const { return fontFile_; }
   bool hasWindow() const { return window_ != nullptr; }
 
   void Add(Drawable& d) { drawables_.push_back(&d); }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/data/JsonText.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -15,8 +16,10 @@ std::string SortingLayers::Load(const std::string& file) {
   if (!in) return file + ": cannot be read";
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false, true);
-  if (doc.is_discarded() || !doc.contains("layers") || !doc["layers"].is_array())
+  auto parsed = JsonText::Parse(file, text.str());
+  if (!parsed.ok()) return parsed.error;
+  const nlohmann::json& doc = parsed.value;
+  if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array())
     return file + ": expected {\"layers\": [names back to front]}";
   std::vector<std::string> names;
   for (const auto& n : doc["layers"]) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -61,6 +62,20 @@ struct TextureCache::Source {
   ~Source() { SDL_FreeSurface(picture); }
 };
 
+namespace {
+/// A number attribute of the <svg> element ("640", "640px"); 0 when absent or not a number.
+double SvgAttribute(std::string_view svg, std::string_view name) {
+  size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return 0;
+  size_t close = svg.find('>', open);
+  std::string_view tag = svg.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open);
+  std::string key = " " + std::string(name) + "=\"";
+  size_t at = tag.find(key);
+  if (at == std::string_view::npos) return 0;
+  return std::atof(std::string(tag.substr(at + key.size(), 32)).c_str());
+}
+} // namespace
+
 TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {}
 
@@ -84,6 +99,14 @@ TextureCache::Source* TextureCache::Load(const std::string& path) {
   std::stringstream bytes;
   bytes << in.rdbuf();
   s.bytes = bytes.str();
+  if (s.svg) {
+    double w = SvgAttribute(s.bytes, "width"), h = SvgAttribute(s.bytes, "height");
+    if (w > kMaxSide || h > kMaxSide) {
+      Log::Error("sprite \"" + file.value + "\": drawn at " + std::to_string(static_cast<long>(w)) + " x " +
+                 std::to_string(static_cast<long>(h)) + " px, more than art may be (" + std::to_string(kMaxSide) + " a side)");
+      return nullptr;
+    }
+  }
   SDL_Surface* native = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1));
   if (!native) {
     Log::Error("sprite \"" + file.value + "\": " + IMG_GetError());
@@ -142,6 +165,12 @@ TextureCache::Baked TextureCache::Upload(SDL_Surface* surface, TextureLook look)
 
 TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
   if (width <= 0 || height <= 0) return nullptr;
+  if (width > kMaxSide || height > kMaxSide) {
+    // Drawing something this large on screen means the size is wrong, and its pixels would not fit.
+    Log::Error("sprite \"" + path + "\": " + std::to_string(width) + " x " + std::to_string(height) +
+               " px is more than a picture may be (" + std::to_string(kMaxSide) + " a side)");
+    return nullptr;
+  }
   Key key{path, width, height, look};
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
@@ -149,7 +178,12 @@ TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int 
   }
   Source* s = Load(path);
   if (!s) return nullptr;
-  Baked b = Upload(Bake(*s, width, height), look);
+  SDL_Surface* raster = Bake(*s, width, height);
+  if (!raster) {
+    Log::Error("sprite \"" + path + "\" at " + std::to_string(width) + " x " + std::to_string(height) + " px: " + SDL_GetError());
+    return nullptr;
+  }
+  Baked b = Upload(raster, look);
   if (!b.texture) return nullptr;
   return &(baked_[key] = std::move(b));
 }

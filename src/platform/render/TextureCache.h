@@ -1,4 +1,5 @@
 #pragma once
+// Private to its folder: only the sources beside it include it.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +31,9 @@ struct TextureLook {
 /// Textures unused for a while are dropped when the cache grows.
 class TextureCache {
 public:
+  /// The largest side, in pixels, art is drawn at or rasterised to (a 20000 px SVG took 5.7 GB).
+  static constexpr int kMaxSide = 8192;
+
   TextureCache(SDL_Renderer* renderer, Resources& resources);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/input/Input.h"
@@ -34,9 +35,12 @@ void ReplayRecorder::Start(const std::string& file) {
 }
 
 std::string ReplayRecorder::DefaultFile() const {
-  char name[64];
+  char stamp[64];
   std::time_t now = std::time(nullptr);
-  std::strftime(name, sizeof name, "replay-%Y%m%d-%H%M%S.json", std::localtime(&now));
+  std::strftime(stamp, sizeof stamp, "replay-%Y%m%d-%H%M%S", std::localtime(&now));
+  // Two recordings within one second get "-2", "-3"…: a name is never reused.
+  std::string name = std::string(stamp) + ".json";
+  for (int n = 2; std::filesystem::exists(name); ++n) name = std::string(stamp) + "-" + std::to_string(n) + ".json";
   return name;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/data/JsonText.h"
 #include "platform/input/Input.h"
 #include "platform/replay/ReplayChecks.h"
 
@@ -100,15 +101,6 @@ std::string ReadAction(const json& j, ReplayStep& step) {
   return {};
 }
 
-/// Line and column of a byte offset, both from 1.
-std::string Where(std::string_view text, size_t offset) {
-  offset = std::min(offset, text.size());
-  size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-  size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-  size_t column = offset - (lineStart == std::string_view::npos || offset == 0 ? 0 : lineStart + 1) + 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 /// Where each element of the top-level "steps" list starts: a scan that skips strings and comments.
 std::vector<size_t> StepOffsets(std::string_view text) {
   std::vector<size_t> out;
@@ -150,12 +142,9 @@ std::vector<size_t> StepOffsets(std::string_view text) {
 
 Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view fileName) {
   std::string file(fileName);
-  json doc;
-  try {
-    doc = json::parse(text, nullptr, true, true);
-  } catch (const json::parse_error& e) {
-    return Result<ReplayScript>::Fail(file + ": " + Where(text, e.byte == 0 ? 0 : e.byte - 1) + ": not valid JSON");
-  }
+  auto parsed = JsonText::Parse(file, text);
+  if (!parsed.ok()) return Result<ReplayScript>::Fail(parsed.error);
+  const json& doc = parsed.value;
   if (!doc.is_object()) return Result<ReplayScript>::Fail(file + ": line 1, column 1: not a JSON object");
   for (const auto& [key, value] : doc.items())
     if (key != "steps" && key != "end")
@@ -171,7 +160,7 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
     ReplayStep step;
     step.index = index++;
     std::string where = file + ": step " + std::to_string(step.index);
-    if (static_cast<size_t>(step.index) < offsets.size()) where += " (" + Where(text, offsets[static_cast<size_t>(step.index)]) + ")";
+    if (static_cast<size_t>(step.index) < offsets.size()) where += " (" + JsonText::Where(text, offsets[static_cast<size_t>(step.index)]) + ")";
     if (!j.is_object() || !j.contains("frame") || !ReadInt(j["frame"], step.frame))
       return Result<ReplayScript>::Fail(where + ": needs a \"frame\" number");
     if (step.frame < 1 || step.frame > out.value.endFrame)

@@ -8,6 +8,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/TextCollider2D.h"
 #include "platform/physics/TilemapCollider2D.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Animator.h"
@@ -43,6 +44,7 @@ void PlatformTypes::Register(TypeRegistry& types) {
   types.Add<CircleCollider2D>();
   types.Add<PolygonCollider2D>();
   types.Add<TilemapCollider2D>();
+  types.Add<TextCollider2D>();
   types.Add<Camera>();
   types.Add<SpriteRenderer>();
   types.Add<ParticleSystem>();

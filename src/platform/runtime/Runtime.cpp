@@ -52,6 +52,7 @@ Settings& Runtime::settings() {
   if (!settings_) {
     std::string file = options_.settingsFile.empty() ? Settings::DefaultFile() : options_.settingsFile;
     settings_ = std::make_unique<Settings>(file);
+    settings_->SetUnsavedNotice([](const std::string& text) { HostBridge::Get().ShowToast(text, 3.0f); });
   }
   return *settings_;
 }
@@ -147,6 +148,7 @@ void Runtime::Frame(float realDt) {
   scene_.FlushDestroyed();
   for (auto& s : services_) s->Render();
   routines_->ResumeEndOfFrame();
+  if (settings_) settings_->RetryPending();
 }
 
 void Runtime::Run(int count, float dt) {

@@ -17,10 +17,12 @@ namespace platform {
 struct WebClient::Transfer {
   std::shared_ptr<WebRequest> request;
   CURL* easy = nullptr;
-  double deadline = 0; ///< game time at which it is given up
+  curl_slist* headers = nullptr; ///< lives as long as the handle
+  double deadline = 0;           ///< game time at which it is given up
   char errorText[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
   }
 };
 
@@ -69,7 +71,9 @@ void WebClient::Send(std::shared_ptr<WebRequest> request) {
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!o.webCaFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, o.webCaFile.c_str());
-  auto ms = static_cast<long>(std::lround(o.webTimeout * 1000.0f));
+  // Game time gives replays and tests the same run every time; twice the time-out of wall-clock
+  // time still ends a transfer when frames stall and game time falls behind.
+  auto ms = static_cast<long>(std::lround(o.webTimeout * 2000.0f));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
@@ -80,11 +84,8 @@ void WebClient::Send(std::shared_ptr<WebRequest> request) {
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.c_str());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(r.body.size()));
   }
-  curl_slist* headers = nullptr;
-  if (!r.contentType.empty()) headers = curl_slist_append(headers, ("Content-Type: " + r.contentType).c_str());
-  // The header list lives as long as the handle; it is attached to it through its private pointer.
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, headers);
+  if (!r.contentType.empty()) t->headers = curl_slist_append(nullptr, ("Content-Type: " + r.contentType).c_str());
+  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
   transfers_.push_back(std::move(t));
 }
@@ -94,11 +95,7 @@ void WebClient::Finish(Transfer& t, long code, const std::string& error) {
   r.responseCode = code;
   r.error = error;
   r.isDone = true;
-  if (!t.easy) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-  char* headers = nullptr;
-  curl_easy_getinfo(t.easy, CURLINFO_PRIVATE, &headers);
-  curl_slist_free_all(reinterpret_cast<curl_slist*>(headers));
+  if (t.easy) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
 }
 
 void WebClient::PollInput() {
@@ -116,7 +113,7 @@ void WebClient::PollInput() {
     long code = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
     std::string error;
-    if (result == CURLE_OPERATION_TIMEDOUT) error = TimeoutText(runtime_.options().webTimeout);
+    if (result == CURLE_OPERATION_TIMEDOUT) error = TimeoutText(2 * runtime_.options().webTimeout);
     else if (result != CURLE_OK) error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
     Finish(t, code, error);
   }

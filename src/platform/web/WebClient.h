@@ -11,7 +11,7 @@ class WebRequest;
 
 /// Sends web requests through libcurl's multi interface and advances them once a frame without
 /// blocking. TLS peers and host names are verified; only http and https are spoken; redirects
-/// are not followed. A transfer still running after the time-out (game time, and the same in
+/// are not followed. A transfer still running after the time-out of game time (or twice that of
 /// wall-clock time) ends with an error, so a dead or slow server never holds the game.
 class WebClient final : public Service {
 public:
