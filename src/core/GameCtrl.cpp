@@ -12,6 +12,7 @@
 #include "platform/camera/FollowCamera.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "screens/ChapterPanel.h"
 #include "screens/LevelPanel.h"
@@ -242,6 +243,8 @@ void GameCtrl::LoadLevel(int chapter, int level, LoadLevelCallBack cb) {
     ChangeGameState(EGameState::Game);
     if (LoadingPanel* loading = loadingPanel.Get()) loading->CallHide();
   }
+  // Behind the loading cover, so the level's first drawn frame does not rasterise its art.
+  if (platform::Renderer* renderer = platform::Renderer::Find()) renderer->Prepare();
   SDKManager::Instance()->LoadInterAd();
   SDKManager::Instance()->LoadRewardVideo();
 }

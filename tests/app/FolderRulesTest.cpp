@@ -81,12 +81,13 @@ TEST(FolderRules, EachFolderIncludesOnlyWhatItMayUse) {
                                                 << from << " may not use " << inc.folder;
   }
   // The libraries under the runtime stay out of sight of the game: no game file includes them,
-  // nor a runtime header that does.
+  // nor a runtime header that does. The program itself (app) may: the designer's overlay draws
+  // with Dear ImGui over SDL.
   std::set<std::string> seenByGame;
   for (const Include& inc : includes)
-    if (Folder(inc.file) != "platform") seenByGame.insert(inc.path);
+    if (Folder(inc.file) != "platform" && Folder(inc.file) != "app") seenByGame.insert(inc.path);
   for (const std::string& file : thirdParty)
-    if (Folder(file) != "platform" || seenByGame.count(file))
+    if ((Folder(file) != "platform" && Folder(file) != "app") || seenByGame.count(file))
       ADD_FAILURE() << file << " includes a third-party header where game code sees it";
 }
 

@@ -162,7 +162,7 @@ TEST_F(MenuReplay, KeysAroundALevelPauseRestartNextAndHome) {
   }
 }
 
-TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
+TEST_F(MenuReplay, ALevelNotBuiltYetIsComingSoonFromNextAndFromTheLevelScreen) {
   {
     platform::Settings seed(Store());
     seed.SetInt("Chapter1MaxLevel", 10);

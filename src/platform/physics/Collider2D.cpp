@@ -80,20 +80,21 @@ bool InsideShape(const ColliderShape& s, Vec2 p) {
 }
 } // namespace
 
-Bounds2D Collider2D::bounds() const {
+std::vector<Bounds2D> Collider2D::pieceBounds() const {
   std::vector<ColliderShape> shapes;
   Shapes(shapes);
   GameObject* go = gameObject();
   Vec3 s = go->lossyScale();
   float maxScale = std::max(std::fabs(s.x), std::fabs(s.y));
-  bool any = false;
-  Bounds2D b;
-  auto add = [&](Vec2 p) {
-    if (!any) { b.min = b.max = p; any = true; return; }
-    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
-    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
-  };
+  std::vector<Bounds2D> out;
   for (const ColliderShape& shape : shapes) {
+    Bounds2D b;
+    bool any = false;
+    auto add = [&](Vec2 p) {
+      if (!any) { b.min = b.max = p; any = true; return; }
+      b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+      b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+    };
     switch (shape.kind) {
       case ColliderShape::Kind::Box: {
         Vec2 h = shape.size * 0.5f;
@@ -112,8 +113,19 @@ Bounds2D Collider2D::bounds() const {
         for (Vec2 p : shape.points) add(go->TransformPoint(p).xy());
         break;
     }
+    if (any) out.push_back(b);
   }
-  if (!any) b.min = b.max = go->position().xy();
+  return out;
+}
+
+Bounds2D Collider2D::bounds() const {
+  std::vector<Bounds2D> pieces = pieceBounds();
+  if (pieces.empty()) return {gameObject()->position().xy(), gameObject()->position().xy()};
+  Bounds2D b = pieces.front();
+  for (const Bounds2D& p : pieces) {
+    b.min = {std::min(b.min.x, p.min.x), std::min(b.min.y, p.min.y)};
+    b.max = {std::max(b.max.x, p.max.x), std::max(b.max.y, p.max.y)};
+  }
   return b;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/FontCache.h"
 #include "platform/render/Raster.h"
@@ -38,12 +39,15 @@ Painter::Pixels Painter::ToPixels(const Rect& r) const {
 }
 
 void Painter::Clear(Color c) {
+  if (bakeOnly_) return;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
   SDL_RenderClear(renderer_);
 }
 
 void Painter::FillRect(const Rect& r, Color c) {
+  // A blended fill with no alpha leaves every pixel as it was (the play screen's touch areas).
+  if (bakeOnly_ || Byte(c.a) == 0) return;
   Pixels p = ToPixels(r);
   SDL_Rect dst{p.x, p.y, p.w, p.h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -55,7 +59,9 @@ void Painter::Placeholder(const Rect& r) { FillRect(r, {1, 0, 1, 1}); }
 
 void Painter::Sprite(const SpriteDraw& d) {
   Pixels p = ToPixels(d.rect);
-  if (p.w <= 0 || p.h <= 0 || d.color.a <= 0) return;
+  if (p.w <= 0 || p.h <= 0) return;
+  if (bakeOnly_) return BakeSprite(d, p);
+  if (d.color.a <= 0) return;
   if (direct_) return DirectSprite(d, p);
   SDL_Texture* t = textures_.Get(*d.sprite, p.w, p.h, d.look);
   if (!t) return Placeholder(d.rect);
@@ -68,6 +74,23 @@ void Painter::Sprite(const SpriteDraw& d) {
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   SDL_Point centre{static_cast<int>(std::lround(d.pivot.x * p.w)), static_cast<int>(std::lround((1 - d.pivot.y) * p.h))};
   SDL_RenderCopyEx(renderer_, t, nullptr, &dst, -d.angle, &centre, SDL_FLIP_NONE);
+}
+
+void Painter::BakeSprite(const SpriteDraw& d, const Pixels& p) {
+  // Rounded on the screen, a fractional width covers its floor or its ceiling in pixels,
+  // depending on where it lands; both are baked, so moving art finds either ready. Not for
+  // art as large as the screen: four of those would cost more memory than the rest together.
+  constexpr int kBothSizesArea = 512 * 512;
+  if (p.w * p.h > kBothSizesArea) {
+    textures_.Pixels(*d.sprite, p.w, p.h, d.look);
+    return;
+  }
+  auto sizes = [](float v) { return std::pair{static_cast<int>(std::floor(v)), static_cast<int>(std::ceil(v))}; };
+  auto [w0, w1] = sizes(d.rect.width);
+  auto [h0, h1] = sizes(d.rect.height);
+  for (int w : {w0, w1})
+    for (int h : {h0, h1})
+      if (w > 0 && h > 0) textures_.Pixels(*d.sprite, w, h, d.look); // repeats are cache hits
 }
 
 void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {
@@ -90,11 +113,15 @@ void Painter::DirectTurnedSprite(const SpriteDraw& d, const Pixels& p) {
 void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float border, float scale, bool grey, Color color) {
   int nw = 0, nh = 0;
   Pixels p = ToPixels(r);
-  if (p.w <= 0 || p.h <= 0 || color.a <= 0) return;
+  if (p.w <= 0 || p.h <= 0 || (color.a <= 0 && !bakeOnly_)) return;
   if (!textures_.NativeSize(sprite, nw, nh)) return Placeholder(r);
   int tw = std::max(1, static_cast<int>(std::lround(nw * scale)));
   int th = std::max(1, static_cast<int>(std::lround(nh * scale)));
   TextureLook look{false, false, grey};
+  if (bakeOnly_) {
+    textures_.Pixels(sprite, tw, th, look);
+    return;
+  }
   const Raster* raster = direct_ ? textures_.Pixels(sprite, tw, th, look) : nullptr;
   SDL_Texture* t = direct_ ? nullptr : textures_.Get(sprite, tw, th, look);
   if (!raster && !t) return Placeholder(r);
@@ -119,7 +146,7 @@ void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float borde
 void Painter::Disc(Vec2 center, float radius, Color c) {
   int d = static_cast<int>(std::lround(radius * 2));
   SDL_Texture* t = textures_.Disc(d);
-  if (!t || c.a <= 0) return;
+  if (!t || c.a <= 0 || bakeOnly_) return;
   Tint(t, c);
   Pixels p = ToPixels({center.x - d / 2.0f, center.y - d / 2.0f, static_cast<float>(d), static_cast<float>(d)});
   SDL_Rect dst{p.x, p.y, d, d};
@@ -127,7 +154,7 @@ void Painter::Disc(Vec2 center, float radius, Color c) {
 }
 
 void Painter::Picture(const Raster& raster, Vec2 at) {
-  if (!direct_) return;
+  if (!direct_ || bakeOnly_) return;
   Pixels p = ToPixels({at.x, at.y, static_cast<float>(raster.width()), static_cast<float>(raster.height())});
   SDL_RenderFlush(renderer_); // queued drawing lands first
   raster.Draw(*direct_, p.x, p.y, {});
@@ -141,7 +168,7 @@ Vec2 Painter::MeasureText(const std::string& text, int pixelSize, int wrapWidth)
 Vec2 Painter::Text(const TextDraw& d) {
   int wrap = d.wrap ? std::max(1, static_cast<int>(d.box.width)) : 0;
   TextTexture t = fonts_.Get(*d.text, d.pixelSize, wrap, AlignOf(d.alignment));
-  if (!t.texture) return {};
+  if (!t.texture || bakeOnly_) return {static_cast<float>(t.width), static_cast<float>(t.height)};
   Vec2 a = AnchorFraction(d.alignment);
   Rect r{d.box.x + (d.box.width - t.width) * a.x, d.box.y + (d.box.height - t.height) * a.y,
          static_cast<float>(t.width), static_cast<float>(t.height)};

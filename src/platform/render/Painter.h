@@ -65,6 +65,10 @@ public:
   const WorldView& view() const { return view_; }
   void SetView(const WorldView& view) { view_ = view; }
   TextureCache& textures() { return textures_; }
+  /// Only bakes the textures and texts drawing would use, even where they are transparent, and
+  /// draws nothing: art is made ahead, behind a loading cover, instead of on its first frame.
+  void SetBakeOnly(bool bakeOnly) { bakeOnly_ = bakeOnly; }
+  bool bakeOnly() const { return bakeOnly_; }
 
   void Clear(Color c);
   void FillRect(const Rect& r, Color c);
@@ -87,6 +91,7 @@ private:
   Pixels ToPixels(const Rect& r) const;
   void Placeholder(const Rect& r);
 
+  void BakeSprite(const SpriteDraw& d, const Pixels& p);
   void DirectSprite(const SpriteDraw& d, const Pixels& p);
   void DirectTurnedSprite(const SpriteDraw& d, const Pixels& p);
 
@@ -97,6 +102,7 @@ private:
   int width_;
   int height_;
   WorldView view_;
+  bool bakeOnly_ = false;
 };
 
 } // namespace platform

@@ -37,6 +37,8 @@ public:
 
   int width() const;
   int height() const;
+  /// The pixels, for making a renderer texture of them.
+  SDL_Surface* surface() const { return pixels_.get(); }
 
   /// Unscaled, top-left corner at (x, y) in frame rows.
   void Draw(SDL_Surface& frame, int x, int y, Tint8 tint) const;

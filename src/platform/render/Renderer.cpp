@@ -56,6 +56,9 @@ Renderer::Renderer(Runtime& runtime) : runtime_(runtime) {
   IMG_Init(IMG_INIT_PNG);
   Screen::SetSize(o.screenWidth, o.screenHeight);
   if (windowed) {
+    // The picture is drawn in software; a GL-backed window surface only loads Mesa (~55 MB
+    // resident) to copy it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow("Trickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth,
                                o.screenHeight, SDL_WINDOW_RESIZABLE);
     if (!window_) Log::Error(std::string("window: ") + SDL_GetError());
@@ -103,7 +106,7 @@ void Renderer::EnsureTarget() {
   fonts_ = std::make_unique<FontCache>(sdl_, fontFile_);
 }
 
-void Renderer::DrawWorld(Painter& painter, const Camera& camera) {
+void Renderer::DrawWorld(Painter& painter, const Camera& camera, bool culled) {
   const WorldView& view = painter.view();
   Rect visible = view.visible();
   std::vector<Queued> queue;
@@ -112,7 +115,7 @@ void Renderer::DrawWorld(Painter& painter, const Camera& camera) {
     const GameObject* owner = d->drawObject();
     Rect bounds;
     if (!owner || !camera.cullingMask.Contains(owner->layer()) || !d->WorldBounds(painter, bounds)) continue;
-    if (!bounds.Overlaps(visible)) continue;
+    if (culled && !bounds.Overlaps(visible)) continue;
     queue.push_back({sortingLayers_.IndexOf(d->drawLayer()), d->drawOrder(), d->creationIndex(), d});
   }
   std::sort(queue.begin(), queue.end());
@@ -134,6 +137,18 @@ void Renderer::DrawFrame() {
                    [](Overlay* a, Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
   for (Overlay* o : overlays) o->DrawOverlay(painter);
   SDL_RenderFlush(sdl_);
+}
+
+void Renderer::Prepare() {
+  if (!runtime_.options().drawEveryFrame) return;
+  EnsureTarget();
+  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, frame_);
+  painter.SetBakeOnly(true);
+  for (Camera* cam : CamerasByDepth()) {
+    painter.SetView(ViewOf(*cam, frame_->w, frame_->h));
+    DrawWorld(painter, *cam, false);
+  }
+  for (Overlay* o : overlays_) o->DrawOverlay(painter);
 }
 
 void Renderer::Present() {

@@ -36,6 +36,9 @@ public:
   static Renderer* Find();
 
   void Render() override;
+  /// Bakes now, without drawing, the art of everything the cameras could show and of the
+  /// overlays, so that the next drawn frame finds it ready (called behind a loading cover).
+  void Prepare();
   /// Draws the current state and writes it as a PNG; false (logged) on failure.
   bool CaptureScreen(const std::string& pngFile);
   /// Draws only `camera`'s view into a width × height PNG; false (logged) on failure.
@@ -60,12 +63,17 @@ public:
   void Remove(Drawable& d);
   void Add(Overlay& o) { overlays_.push_back(&o); }
   void Remove(Overlay& o);
+  /// The window (null when headless) and the renderer the frame is drawn with, for a debug
+  /// overlay that draws through SDL itself.
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdlRenderer() { EnsureTarget(); return sdl_; }
 
 private:
   void EnsureTarget();
   void DestroyTarget();
   void DrawFrame();
-  void DrawWorld(Painter& painter, const Camera& camera);
+  /// `culled`: only what the camera's view holds.
+  void DrawWorld(Painter& painter, const Camera& camera, bool culled = true);
   void Present();
 
   Runtime& runtime_;

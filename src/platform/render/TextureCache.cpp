@@ -63,16 +63,32 @@ struct TextureCache::Source {
 };
 
 namespace {
-/// A number attribute of the <svg> element ("640", "640px"); 0 when absent or not a number.
-double SvgAttribute(std::string_view svg, std::string_view name) {
+/// The text of an attribute of the <svg> element; empty when absent.
+std::string SvgAttributeText(std::string_view svg, std::string_view name) {
   size_t open = svg.find("<svg");
-  if (open == std::string_view::npos) return 0;
+  if (open == std::string_view::npos) return {};
   size_t close = svg.find('>', open);
   std::string_view tag = svg.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open);
   std::string key = " " + std::string(name) + "=\"";
   size_t at = tag.find(key);
-  if (at == std::string_view::npos) return 0;
-  return std::atof(std::string(tag.substr(at + key.size(), 32)).c_str());
+  if (at == std::string_view::npos) return {};
+  std::string_view value = tag.substr(at + key.size());
+  return std::string(value.substr(0, value.find('"')));
+}
+
+/// A number attribute of the <svg> element ("640", "640px"); 0 when absent or not a number.
+double SvgAttribute(std::string_view svg, std::string_view name) {
+  return std::atof(SvgAttributeText(svg, name).c_str());
+}
+
+/// The size in whole pixels the SVG reader gives a picture whose width and height are plain
+/// pixels ("640", "640px"), read without rasterising it; 0 when they are not.
+int SvgPixels(std::string_view svg, std::string_view name) {
+  std::string text = SvgAttributeText(svg, name);
+  char* end = nullptr;
+  double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || !(std::string_view(end).empty() || std::string_view(end) == "px") || !(v > 0)) return 0;
+  return static_cast<int>(std::ceil(v));
 }
 } // namespace
 
@@ -80,7 +96,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, baked] : baked_) SDL_DestroyTexture(baked.texture);
+  for (auto& [key, baked] : baked_)
+    if (baked.texture) SDL_DestroyTexture(baked.texture);
 }
 
 TextureCache::Source* TextureCache::Load(const std::string& path) {
@@ -106,6 +123,11 @@ TextureCache::Source* TextureCache::Load(const std::string& path) {
                  std::to_string(static_cast<long>(h)) + " px, more than art may be (" + std::to_string(kMaxSide) + " a side)");
       return nullptr;
     }
+  }
+  if (s.svg && (s.width = SvgPixels(s.bytes, "width")) > 0 && (s.height = SvgPixels(s.bytes, "height")) > 0) {
+    // Rasterising only to learn the size was a fifth of a level's first frame.
+    s.ok = true;
+    return &s;
   }
   SDL_Surface* native = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1));
   if (!native) {
@@ -154,13 +176,14 @@ TextureCache::Baked TextureCache::Upload(SDL_Surface* surface, TextureLook look)
   if (!surface) return {};
   Mirror(surface, look.flipX, look.flipY);
   if (look.grey) Desaturate(surface);
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  if (!t) {
-    SDL_FreeSurface(surface);
-    return {};
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  return {t, std::make_unique<Raster>(surface), frame_};
+  return {nullptr, std::make_unique<Raster>(surface), frame_};
+}
+
+SDL_Texture* TextureCache::TextureOf(Baked& baked) {
+  if (baked.texture || !baked.raster) return baked.texture;
+  baked.texture = SDL_CreateTextureFromSurface(renderer_, baked.raster->surface());
+  if (baked.texture) SDL_SetTextureBlendMode(baked.texture, SDL_BLENDMODE_BLEND);
+  return baked.texture;
 }
 
 TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
@@ -180,17 +203,16 @@ TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int 
   if (!s) return nullptr;
   SDL_Surface* raster = Bake(*s, width, height);
   if (!raster) {
+    s->ok = false; // reported once, then drawn as missing art
     Log::Error("sprite \"" + path + "\" at " + std::to_string(width) + " x " + std::to_string(height) + " px: " + SDL_GetError());
     return nullptr;
   }
-  Baked b = Upload(raster, look);
-  if (!b.texture) return nullptr;
-  return &(baked_[key] = std::move(b));
+  return &(baked_[key] = Upload(raster, look));
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {
   Baked* b = Find(path, width, height, look);
-  return b ? b->texture : nullptr;
+  return b ? TextureOf(*b) : nullptr;
 }
 
 const Raster* TextureCache::Pixels(const std::string& path, int width, int height, TextureLook look) {
@@ -217,7 +239,7 @@ SDL_Texture* TextureCache::Disc(int diameter) {
   Key key{"#disc", diameter, diameter, {}};
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return TextureOf(it->second);
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* px = static_cast<Uint32*>(s->pixels);
@@ -228,10 +250,7 @@ SDL_Texture* TextureCache::Disc(int diameter) {
       float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
       px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(cover * 255) << 24) | 0xFFFFFFu;
     }
-  Baked b = Upload(s, {});
-  SDL_Texture* t = b.texture;
-  if (t) baked_[key] = std::move(b);
-  return t;
+  return TextureOf(baked_[key] = Upload(s, {}));
 }
 
 void TextureCache::EndFrame() {
@@ -240,7 +259,7 @@ void TextureCache::EndFrame() {
   if (baked_.size() <= kKeepBaked) return;
   for (auto it = baked_.begin(); it != baked_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = baked_.erase(it);
     } else {
       ++it;

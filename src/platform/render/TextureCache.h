@@ -57,7 +57,7 @@ public:
 private:
   struct Source;
   struct Baked {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr; ///< made at first use: the frame is drawn from the raster
     std::unique_ptr<Raster> raster;
     std::uint64_t lastUsed = 0;
   };
@@ -71,8 +71,10 @@ private:
   Source* Load(const std::string& path);
   SDL_Surface* Bake(Source& source, int width, int height) const;
   Baked* Find(const std::string& path, int width, int height, TextureLook look);
-  /// Applies the look and makes the texture; the raster keeps the surface.
+  /// Applies the look; the raster keeps the surface.
   Baked Upload(SDL_Surface* surface, TextureLook look);
+  /// The renderer's texture of the baked pixels, made once; null when it cannot be made.
+  SDL_Texture* TextureOf(Baked& baked);
 
   SDL_Renderer* renderer_;
   Resources& resources_;

@@ -1,7 +1,10 @@
 #include "platform/runtime/Runtime.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
 
 #include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
@@ -17,10 +20,20 @@
 namespace platform {
 namespace {
 Runtime* gCurrent = nullptr;
+
+/// The assets folder beside the executable (an unpacked package), else the source tree's.
+std::string DefaultDataDir() {
+  char* base = SDL_GetBasePath();
+  std::filesystem::path beside = base ? std::filesystem::path(base) / "assets" : std::filesystem::path();
+  SDL_free(base);
+  std::error_code ec;
+  if (!beside.empty() && std::filesystem::is_directory(beside / "Config", ec)) return beside.string();
+  return TRICKFALL_DATA_DIR;
+}
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
-  if (options_.dataDir.empty()) options_.dataDir = TRICKFALL_DATA_DIR;
+  if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
   previous_ = gCurrent;
   gCurrent = this;
   if (std::string err = layers_.Load(options_.dataDir + "/Config/Layers.json"); !err.empty()) Log::UserError(err);

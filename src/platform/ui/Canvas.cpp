@@ -4,6 +4,7 @@
 
 #include "platform/object/GameObject.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
@@ -30,7 +31,8 @@ void LayoutTree(GameObject& o) {
 void DrawTree(GameObject& o, Painter& painter, float alpha) {
   if (!o.activeSelf()) return;
   if (auto* group = o.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
-  if (alpha <= 0) return;
+  // Hidden panels that fade in are baked ahead too.
+  if (alpha <= 0 && !painter.bakeOnly()) return;
   for (Graphic* g : o.GetComponents<Graphic>())
     if (g->enabled()) g->DrawGraphic(painter, alpha);
   for (int i = 0; i < o.childCount(); ++i) DrawTree(*o.GetChild(i), painter, alpha);
