@@ -50,7 +50,8 @@ void Painter::FillRect(const Rect& r, Color c) {
   if (bakeOnly_ || Byte(c.a) == 0) return;
   Pixels p = ToPixels(r);
   SDL_Rect dst{p.x, p.y, p.w, p.h};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Blending at full alpha gives the colour itself; a plain fill (the loading cover) is far cheaper.
+  SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderFillRect(renderer_, &dst);
 }
