@@ -5,8 +5,8 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-  libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei fonttools
-  clang libclang-rt-14-dev
+  libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei clang-format fonttools
+  clang libclang-rt-14-dev openjdk-17-jdk-headless libimgui-dev
 )
 missing=()
 for p in "${packages[@]}"; do

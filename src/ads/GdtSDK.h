@@ -42,6 +42,8 @@ public:
   void LoadReardVideoAd(bool videoMuted);
   void ShowRewardVideoAd(RewardVideoCallBack callback);
   bool IsInterAdReady() const;
+  /// The same answer without the log line, for asking every frame.
+  bool InterAdLoaded() const { return interAd && isInterAdLoaded; }
   void LoadInterAd(bool videoMuted);
   void ShowInterAd();
   void LoadAndShowBanner();

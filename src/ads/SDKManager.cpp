@@ -3,6 +3,7 @@
 #include "ads/AdmobSDK.h"
 #include "ads/GdtSDK.h"
 #include "ads/KirraAdsSDK.h"
+#include "core/GameCtrl.h"
 #include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
 
@@ -134,7 +135,15 @@ void SDKManager::LoadInterAd() {
 }
 
 void SDKManager::ShowInterAd() {
-  if (GetNextInterType() == EADType::Gad) GdtSDK::Instance()->ShowInterAd();
+  if (GetNextInterType() != EADType::Gad) return;
+  GdtSDK* gdt = GdtSDK::Instance();
+  interOwed = !gdt->InterAdLoaded();
+  gdt->ShowInterAd();
+}
+
+void SDKManager::Update() {
+  if (!interOwed || !Gad || !GdtSDK::Instance()->InterAdLoaded()) return;
+  if (GameCtrl::Instance()->ResultUntouched()) ShowInterAd();
 }
 
 void SDKManager::ShowBanner() {

@@ -33,9 +33,13 @@ public:
   std::vector<EADType> iosInterQueue;       ///< the same on iOS; not read here
   int curInterIndex = 0;                    ///< next position in interQueue
   RewardVideoCallBack rewardVideoCallBack;  ///< the pending request's reward callback, or none
+  bool interOwed = false;                   ///< an interstitial was asked for and none was ready
 
   void Awake() override;
   void Start() override;
+  /// An owed interstitial that arrives while the result screen it was asked for is still
+  /// untouched is shown then; once the player has moved on it waits for the next game over.
+  void Update() override;
 
   /// The identifiers, read once from `sdkData` on first use.
   const SDKData& SdkData();

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#ifdef TRICKFALL_OVERLAY
+#include "app/DebugOverlay.h"
+#endif
 #include "app/HostApp.h"
 #include "app/LevelCheck.h"
 #include "app/TypeListing.h"
@@ -38,6 +41,15 @@ platform::RuntimeOptions ToOptions(const CommandLine& cl) {
   return o;
 }
 
+/// How fast game time runs in the window: the designer's overlay may pause, slow or step it.
+float TimeScale(platform::Runtime& rt) {
+#ifdef TRICKFALL_OVERLAY
+  if (auto* overlay = rt.GetService<DebugOverlay>()) return overlay->TakeStep() ? 1.0f : overlay->timeScale();
+#endif
+  (void)rt;
+  return 1.0f;
+}
+
 void RunRealTime(platform::Runtime& rt) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -46,7 +58,8 @@ void RunRealTime(platform::Runtime& rt) {
     float dt = std::chrono::duration<float>(frameStart - last).count();
     last = frameStart;
     // A long stall (window dragged, debugger) must not turn into a burst of physics steps.
-    rt.Frame(dt > 0.1f ? 0.1f : dt);
+    float scale = TimeScale(rt);
+    rt.Frame(scale == 1.0f && dt > 0.1f ? 0.1f : scale == 1.0f ? dt : scale * platform::ReplayRunner::kFrameTime);
     auto budget = std::chrono::duration<double>(1.0 / rt.targetFrameRate());
     std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(budget));
   }
@@ -122,6 +135,9 @@ int main(int argc, char** argv) {
     platform::Log::UserError(loaded.error);
     return 1;
   }
+#ifdef TRICKFALL_OVERLAY
+  if (!cl.headless && (build.isDebug || rt.options().debug)) rt.AddService<DebugOverlay>(rt);
+#endif
   // F9 recording is a developer's key, for debug builds; --record asks for a recording by name.
   if (!cl.headless && (build.isDebug || rt.options().debug || !cl.record.empty())) {
     auto& recorder = rt.AddService<platform::ReplayRecorder>();
@@ -131,9 +147,8 @@ int main(int argc, char** argv) {
     // The controller builds its catalogue when it starts, in the first frame.
     rt.Frame(platform::ReplayRunner::kFrameTime);
     if (!LevelLauncher::Launch(cl.level)) {
-      // The game's log is off outside debug builds; the command line still says what failed.
-      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up%s\n", cl.level.c_str(),
-                   platform::Log::enabled() ? "" : " (--debug shows why)");
+      // Why was written just before, as an error the user sees.
+      std::fprintf(stderr, "trickfall: level \"%s\" could not be set up\n", cl.level.c_str());
       return 1;
     }
   }

@@ -4,6 +4,7 @@
 #include "core/GameCamera.h"
 #include "core/GameCtrl.h"
 #include "core/GameLevel.h"
+#include "core/LevelHotReload.h"
 #include "core/LogoPanel.h"
 #include "core/Main.h"
 #include "core/PoolManager.h"
@@ -23,4 +24,5 @@ void CoreTypes::Register(platform::TypeRegistry& types) {
   types.Add<SplashVideo>();
   types.Add<LogoPanel>();
   types.Add<PoolManager>();
+  types.Add<LevelHotReload>();
 }

@@ -117,7 +117,7 @@ void GameCtrl::InitLevelBaseData() {
   ClearLevelBaseData();
   auto catalogue = LevelCatalogue::Load();
   if (!catalogue.ok()) {
-    Log::Error(catalogue.error);
+    Log::UserError(catalogue.error);
     return;
   }
   for (int chapter = 1; chapter <= kChapterCount; ++chapter) {
@@ -292,6 +292,11 @@ void GameCtrl::DecideOutcome(bool result) {
   ChangeGameState(EGameState::Menu);
 }
 
+bool GameCtrl::ResultUntouched() const {
+  const ResultPanel* result = resultPanel.Get();
+  return levelOver && result && result->IsShow();
+}
+
 void GameCtrl::QuickRestart() {
   if (!curGameLevel) return;
   if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
@@ -318,10 +323,13 @@ void GameCtrl::GameOver(bool result, [[maybe_unused]] bool isSkip) {
   if (ResultPanel* p = resultPanel.Get()) p->Show(result);
   if (PlayPanel* p = playPanel.Get()) p->Hide();
   if (PausePanel* p = pausePanel.Get()) p->Hide();
+  SDKManager* ads = SDKManager::Instance();
   if (curLevelId < 3 || adShowCountDown > 0) {
     --adShowCountDown;
+    // One asked for at an earlier game over that came too late for it is shown now.
+    if (ads->interOwed) ads->ShowInterAd();
     return;
   }
-  SDKManager::Instance()->ShowInterAd();
+  ads->ShowInterAd();
   adShowCountDown = 5;
 }

@@ -98,6 +98,8 @@ public:
   /// The current level again at once, from play, pause, the result screen or an outcome's
   /// delay; an outcome still waiting for its GameOver gets it first, as a game over it is.
   void QuickRestart();
+  /// The result screen of the last game over is up and the player has not acted on it yet.
+  bool ResultUntouched() const;
   void SetGameCamera();
   void ChangeBoundingShapCollider(platform::Collider2D* c2d);
 

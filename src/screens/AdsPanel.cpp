@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/Util.h"
+#include "core/UtilLinks.h"
 #include "platform/host/HostBridge.h"
 #include "platform/reflect/TypeInfo.h"
 #include "screens/ClickSound.h"
@@ -71,7 +71,7 @@ void AdsPanel::FreePlayBtnClick() {
   if (curIndex < 0 || curIndex >= static_cast<int>(data.size())) return;
   ClickSound::Play();
   const AdsPanelData& entry = data[static_cast<size_t>(curIndex)];
-  if (entry.tipType == ETipType::APP_STORE) Util::OpenOnMarket(entry.appID);
+  if (entry.tipType == ETipType::APP_STORE) UtilLinks::OpenOnMarket(entry.appID);
   else platform::HostBridge::Get().OpenUrl(entry.url);
   OnClose();
 }

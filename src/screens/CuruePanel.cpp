@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/Util.h"
+#include "core/UtilItems.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeInfo.h"
 
@@ -29,7 +29,7 @@ void CuruePanel::Start() {
   if (!original || !holder) return;
   if (original->activeSelf()) original->SetActive(false);
   for (int k = 0; k < kBars; ++k) {
-    CurueItem* bar = Util::CreateItem<CurueItem>(*original, holder->gameObject());
+    CurueItem* bar = UtilItems::CreateItem<CurueItem>(*original, holder->gameObject());
     if (!bar) continue;
     bar->Init(k + 1, times * valueList[static_cast<size_t>(k)], barColor);
     itemList.emplace_back(bar);

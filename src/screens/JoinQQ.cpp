@@ -1,6 +1,6 @@
 #include "screens/JoinQQ.h"
 
-#include "core/Util.h"
+#include "core/UtilLinks.h"
 #include "platform/reflect/TypeInfo.h"
 #include "screens/ClickSound.h"
 
@@ -16,5 +16,5 @@ void JoinQQ::BtnEvent() {
 
 void JoinQQ::OnClick() {
   ClickSound::Play();
-  Util::JionQQ();
+  UtilLinks::JionQQ();
 }

@@ -15,9 +15,10 @@ bool LevelLauncher::Launch(const std::string& levelName) {
         if (StartPanel* start = ctrl->startPanel.Get()) start->Hide();
         if (PlayPanel* play = ctrl->playPanel.Get()) play->Show();
       });
-      return ctrl->curGameLevel.Get() != nullptr;
+      // A level that cannot be set up leaves the one before in place.
+      return ctrl->curGameLevel && ctrl->curLevelData && ctrl->curLevelData->levelName == levelName;
     }
   }
-  platform::Log::Error("no level \"" + levelName + "\" in the catalogue");
+  platform::Log::UserError("no level \"" + levelName + "\" in the catalogue");
   return false;
 }

@@ -45,7 +45,7 @@ bool PlayKeys::ConfirmDown() const {
 }
 
 void PlayKeys::ResultKeys(ResultPanel& result) {
-  if (Input::GetKeyDown(restartKey)) return Click(result.replayButton);
+  if (Input::GetKeyDown(restartKey)) return GameCtrl::Instance()->QuickRestart();
   if (Input::GetKeyDown(backKey)) return Click(result.homeButton);
   if (!ConfirmDown()) return;
   bool next = result.nextButton && result.nextButton->gameObject()->activeInHierarchy();

@@ -20,6 +20,7 @@
 #include "scripting/EventSetParent.h"
 #include "scripting/EventSetPosition.h"
 #include "scripting/EventSetRigidbody.h"
+#include "scripting/EventShowFor.h"
 #include "scripting/EventSetSpriteListColor.h"
 #include "scripting/EventTweenPath.h"
 #include "scripting/EventTweenPosition.h"
@@ -63,6 +64,7 @@ void ScriptingTypes::Register(platform::TypeRegistry& types) {
   types.Add<EventResult>();
   types.Add<EventPlayAudio>();
   types.Add<EventSetRigidbody>();
+  types.Add<EventShowFor>();
   types.Add<EventSetParent>();
   types.Add<EventSetMapColor>();
   types.Add<EventSetSpriteListColor>();

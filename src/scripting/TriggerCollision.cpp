@@ -1,6 +1,6 @@
 #include "scripting/TriggerCollision.h"
 
-#include "core/Util.h"
+#include "core/UtilLayers.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -17,11 +17,11 @@ const platform::TypeInfo& TriggerCollision::StaticType() {
 void TriggerCollision::OnTriggerEnter2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();
   platform::Log::Error("collider2d " + o->name());
-  if (Util::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
+  if (UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
 }
 
 void TriggerCollision::OnCollisionEnter2D(const platform::Collision2D& contact) {
   platform::GameObject* o = contact.gameObject;
   platform::Log::Error("Collision2D " + o->name());
-  if (Util::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
+  if (UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
 }

@@ -1,7 +1,7 @@
 #include "scripting/TriggerCollisionAdv.h"
 
 #include "core/TriggerSide.h"
-#include "core/Util.h"
+#include "core/UtilLayers.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -9,21 +9,14 @@
 
 const platform::TypeInfo& TriggerCollisionAdv::StaticType() {
   static const platform::TypeInfo info =
-      platform::TypeBuilder<TriggerCollisionAdv>("TriggerCollisionAdv", &TriggerBase::StaticType())
-          .Field<&TriggerCollisionAdv::triggerLayer>("triggerLayer")
-          .Field<&TriggerCollisionAdv::triggerDirection>("triggerDirection")
-          .Field<&TriggerCollisionAdv::heightWidth>("heightWidth")
-          .Field<&TriggerCollisionAdv::widthHeight>("widthHeight")
-          .Build();
+      platform::TypeBuilder<TriggerCollisionAdv>("TriggerCollisionAdv", &TriggerSideBase::StaticType()).Build();
   return info;
 }
-
-void TriggerCollisionAdv::InitTrigger() { TriggerSide::Proportions(*gameObject(), heightWidth, widthHeight); }
 
 void TriggerCollisionAdv::OnTriggerEnter2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();
   platform::Log::Error("collider2d " + o->name());
-  if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (!UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) return;
   ETriggerDirection side = TriggerSide::Entered(*gameObject(), *o, widthHeight, heightWidth);
   if (side == triggerDirection) OnTrigger();
 }
@@ -31,7 +24,7 @@ void TriggerCollisionAdv::OnTriggerEnter2D(platform::Collider2D& other) {
 void TriggerCollisionAdv::OnCollisionEnter2D(const platform::Collision2D& contact) {
   platform::GameObject* o = contact.gameObject;
   platform::Log::Error("Collision2D " + o->name());
-  if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (!UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) return;
   ETriggerDirection side = TriggerSide::Touched(contact);
   if (side == triggerDirection) OnTrigger();
 }

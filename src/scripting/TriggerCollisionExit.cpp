@@ -1,6 +1,6 @@
 #include "scripting/TriggerCollisionExit.h"
 
-#include "core/Util.h"
+#include "core/UtilLayers.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -17,11 +17,11 @@ const platform::TypeInfo& TriggerCollisionExit::StaticType() {
 void TriggerCollisionExit::OnCollisionExit2D(const platform::Collision2D& contact) {
   platform::GameObject* o = contact.gameObject;
   platform::Log::Error("collision exit 2d " + o->name());
-  if (Util::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
+  if (UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
 }
 
 void TriggerCollisionExit::OnTriggerExit2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();
   platform::Log::Error("collider2D exit 2d " + o->name());
-  if (Util::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
+  if (UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) OnTrigger();
 }

@@ -1,7 +1,7 @@
 #include "scripting/TriggerCollisionExitAdv.h"
 
 #include "core/TriggerSide.h"
-#include "core/Util.h"
+#include "core/UtilLayers.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
@@ -9,16 +9,9 @@
 
 const platform::TypeInfo& TriggerCollisionExitAdv::StaticType() {
   static const platform::TypeInfo info =
-      platform::TypeBuilder<TriggerCollisionExitAdv>("TriggerCollisionExitAdv", &TriggerBase::StaticType())
-          .Field<&TriggerCollisionExitAdv::triggerLayer>("triggerLayer")
-          .Field<&TriggerCollisionExitAdv::triggerDirection>("triggerDirection")
-          .Field<&TriggerCollisionExitAdv::heightWidth>("heightWidth")
-          .Field<&TriggerCollisionExitAdv::widthHeight>("widthHeight")
-          .Build();
+      platform::TypeBuilder<TriggerCollisionExitAdv>("TriggerCollisionExitAdv", &TriggerSideBase::StaticType()).Build();
   return info;
 }
-
-void TriggerCollisionExitAdv::InitTrigger() { TriggerSide::Proportions(*gameObject(), heightWidth, widthHeight); }
 
 void TriggerCollisionExitAdv::OnTriggerExit2D(platform::Collider2D& other) {
   platform::Log::Error("collider2d " + other.gameObject()->name());
@@ -31,7 +24,7 @@ void TriggerCollisionExitAdv::OnCollisionExit2D(const platform::Collision2D& con
 }
 
 void TriggerCollisionExitAdv::Exited(platform::GameObject& other) {
-  if (!Util::IsInLayerMask(other.layer(), triggerLayer)) return;
+  if (!UtilLayers::IsInLayerMask(other.layer(), triggerLayer)) return;
   ETriggerDirection side = TriggerSide::FromPositions(gameObject()->position(), other.position(), widthHeight, heightWidth);
   if (side != ETriggerDirection::None) platform::Log::Info("exit From " + TriggerSide::LogName(side));
   if (side == triggerDirection) OnTrigger();

@@ -1,5 +1,6 @@
 #include "store/ScreenShot.h"
 
+#include "core/Main.h"
 #include "platform/host/HostBridge.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -23,8 +24,9 @@ std::string ScreenShot::FileName() const {
          "_" + std::to_string(i) + ".png";
 }
 
+// A capture tool for the store pages: a developer's key, so debug builds only.
 void ScreenShot::Update() {
-  if (!platform::Input::GetKeyDown("S")) return;
+  if (!Main::Instance()->isDebug || !platform::Input::GetKeyDown("S")) return;
   StartRoutine(Capture(platform::HostBridge::Get().ScreenshotDirectory() + "/" + FileName()));
   ++i;
 }

@@ -3,25 +3,20 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& ImageAnimation::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ImageAnimation>("ImageAnimation", &Component::StaticType())
-      .Field<&ImageAnimation::sprites>("sprites")
-      .Field<&ImageAnimation::rate>("rate")
-      .Op<&ImageAnimation::SetImageAnimation>("SetImageAnimation")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ImageAnimation>("ImageAnimation", &FrameCycle::StaticType()).Build();
   return info;
 }
 
-void ImageAnimation::Start() {
+bool ImageAnimation::FindPicture() {
   mImage = platform::Ref<platform::Image>(GetComponent<platform::Image>());
-  if (mImage && !sprites.empty()) SetImageAnimation();
+  return static_cast<bool>(mImage);
 }
 
-void ImageAnimation::SetImageAnimation() {
+bool ImageAnimation::ShowFrame(const platform::ResourcePath& frame) {
   platform::Image* image = mImage.Get();
-  if (!image || sprites.empty()) return;
-  if (curIndex < 0 || curIndex >= static_cast<int>(sprites.size())) curIndex = 0;
-  image->sprite = sprites[static_cast<size_t>(curIndex)];
+  if (!image) return false;
+  image->sprite = frame;
   image->SetNativeSize();
-  curIndex += 1;
-  Invoke("SetImageAnimation", rate);
+  return true;
 }

@@ -17,6 +17,7 @@
 #include "ui/UGuiImageShadow.h"
 #include "ui/UICanvasScaler.h"
 #include "ui/UIManager.h"
+#include "ui/UprightPlacement.h"
 
 void UiTypes::Register(platform::TypeRegistry& types) {
   types.Add<BasePanelUI>();
@@ -32,6 +33,7 @@ void UiTypes::Register(platform::TypeRegistry& types) {
   types.Add<ButtonPress>();
   types.Add<ImageAnimation>();
   types.Add<SpriteAnimation>();
+  types.Add<UprightPlacement>();
   types.Add<Localization>();
   types.Add<LocalizationText>();
   types.Add<LocalizationMeshText>();

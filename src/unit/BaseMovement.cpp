@@ -59,9 +59,11 @@ float BaseMovement::SpeedY() {
   return rig ? rig->velocity().y : 0;
 }
 
-// A held clock (the tip screen, an ad over the game) stops the unit the way a pause does.
+// A held clock (the tip screen, an ad over the game) stops the unit the way a pause does, and
+// a level already decided (a skip leaves the state at Game) does not walk on under its result.
 bool BaseMovement::InGame() const {
-  return GameCtrl::Instance()->GameState() == EGameState::Game && !platform::Time::clockHeld();
+  GameCtrl* game = GameCtrl::Instance();
+  return game->GameState() == EGameState::Game && !platform::Time::clockHeld() && !game->LevelDecided();
 }
 
 void BaseMovement::Start() { PlaceProbes(); }

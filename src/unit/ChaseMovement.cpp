@@ -6,6 +6,7 @@
 #include "core/GameCtrl.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/time/Time.h"
 #include "unit/UnitMovement.h"
@@ -37,8 +38,15 @@ const platform::TypeInfo& ChaseMovement::StaticType() {
           .Field<&ChaseMovement::blockLayer>("blockLayer")
           .Field<&ChaseMovement::canMove>("canMove")
           .Op<&ChaseMovement::SetCanMove>("SetCanMove")
+          .Check<&ChaseMovement::CheckConfig>()
           .Build();
   return info;
+}
+
+void ChaseMovement::CheckConfig(platform::ConfigCheck& check) const {
+  check.Positive("speed", speed);
+  check.Positive("acceleration", acceleration);
+  check.Positive("size", std::min(size.x, size.y));
 }
 
 platform::GameObject* ChaseMovement::Target() const {

@@ -4,6 +4,8 @@
 #include "platform/object/Ref.h"
 #include "platform/reflect/ValueType.h"
 
+namespace platform { class ConfigCheck; }
+
 /// Drifts its object after a target (the player unless set) while the game runs. Its body is a
 /// rounded box of `size` that slides along `blockLayer` colliders and stops where both ways are
 /// shut, so a basin the player is below, or a slot narrower than the body, catches it.
@@ -21,6 +23,7 @@ public:
   void FixedUpdate() override;
 
   void SetCanMove(bool value) { canMove = value; }
+  void CheckConfig(platform::ConfigCheck& check) const;
   /// The velocity it drifts at now.
   platform::Vec2 Velocity() const { return velocity_; }
 

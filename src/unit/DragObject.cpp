@@ -31,3 +31,11 @@ platform::Routine DragObject::Drag() {
     co_await platform::WaitFrames(1);
   }
 }
+
+void DragObject::MoveAlong(platform::Vec3 p, float platform::Vec3::*axis, float low, float high) {
+  platform::Vec3 at = gameObject()->position();
+  at.*axis = p.*axis;
+  if (at.*axis < low) at.*axis = low;
+  else if (at.*axis > high) at.*axis = high;
+  gameObject()->SetPosition(at);
+}

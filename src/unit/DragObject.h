@@ -20,6 +20,8 @@ public:
 protected:
   /// Places the object for the world point `p` under the finger plus the grab offset.
   virtual void MoveTo(platform::Vec3 p) = 0;
+  /// Follows `p` along one world axis only (&Vec3::x or &Vec3::y), kept from `low` to `high`.
+  void MoveAlong(platform::Vec3 p, float platform::Vec3::*axis, float low, float high);
 
 private:
   platform::Vec3 cameraAtPress_; ///< where the camera was when the drag began

@@ -10,10 +10,4 @@ const platform::TypeInfo& DragObjectX::StaticType() {
   return info;
 }
 
-void DragObjectX::MoveTo(platform::Vec3 p) {
-  platform::Vec3 at = gameObject()->position();
-  at.x = p.x;
-  if (at.x < edgeMinX) at.x = edgeMinX;
-  else if (at.x > edgeMaxX) at.x = edgeMaxX;
-  gameObject()->SetPosition(at);
-}
+void DragObjectX::MoveTo(platform::Vec3 p) { MoveAlong(p, &platform::Vec3::x, edgeMinX, edgeMaxX); }

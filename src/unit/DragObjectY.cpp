@@ -10,10 +10,4 @@ const platform::TypeInfo& DragObjectY::StaticType() {
   return info;
 }
 
-void DragObjectY::MoveTo(platform::Vec3 p) {
-  platform::Vec3 at = gameObject()->position();
-  at.y = p.y;
-  if (at.y < edgeBottomY) at.y = edgeBottomY;
-  else if (at.y > edgeTopY) at.y = edgeTopY;
-  gameObject()->SetPosition(at);
-}
+void DragObjectY::MoveTo(platform::Vec3 p) { MoveAlong(p, &platform::Vec3::y, edgeBottomY, edgeTopY); }

@@ -2,16 +2,16 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameCtrl.h"
+#include "core/TriggerSide.h"
 #include "core/UConst.h"
-#include "core/Util.h"
+#include "core/UtilLayers.h"
 #include "platform/log/Log.h"
 #include "platform/object/Layers.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/reflect/TypeInfo.h"
-#include "core/TriggerSide.h"
+#include "platform/runtime/Runtime.h"
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& Spring::StaticType() {
@@ -32,7 +32,7 @@ void Spring::Start() { TriggerSide::Proportions(*gameObject(), heightWidth, widt
 void Spring::OnTriggerEnter2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();
   platform::Log::Error("collider2d " + o->name());
-  if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (!UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) return;
   ETriggerDirection side = TriggerSide::Entered(*gameObject(), *o, widthHeight, heightWidth);
   if (side == triggerDirection) OnJump(o);
 }
@@ -40,21 +40,21 @@ void Spring::OnTriggerEnter2D(platform::Collider2D& other) {
 void Spring::OnCollisionEnter2D(const platform::Collision2D& contact) {
   platform::GameObject* o = contact.gameObject;
   platform::Log::Error("Collision2D " + o->name());
-  if (!Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (!UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) return;
   ETriggerDirection side = TriggerSide::Touched(contact);
   if (side == triggerDirection) OnJump(o);
 }
 
 void Spring::OnTriggerStay2D(platform::Collider2D& other) {
   platform::GameObject* o = other.gameObject();
-  if (!IsPlayer(*o) || !Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (!IsPlayer(*o) || !UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) return;
   if (TriggerSide::FromPositions(gameObject()->position(), o->position(), widthHeight, heightWidth) == triggerDirection)
     OnJump(o);
 }
 
 void Spring::OnCollisionStay2D(const platform::Collision2D& contact) {
   platform::GameObject* o = contact.gameObject;
-  if (!IsPlayer(*o) || !Util::IsInLayerMask(o->layer(), triggerLayer)) return;
+  if (!IsPlayer(*o) || !UtilLayers::IsInLayerMask(o->layer(), triggerLayer)) return;
   if (TriggerSide::FromContact(contact) == triggerDirection) OnJump(o);
 }
 

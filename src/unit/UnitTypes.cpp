@@ -14,6 +14,7 @@
 #include "unit/HideOnStart.h"
 #include "unit/ObjectMovement.h"
 #include "unit/Pipe.h"
+#include "unit/PushPlatform.h"
 #include "unit/Spring.h"
 #include "unit/Switch.h"
 #include "unit/TapPlatform.h"
@@ -34,6 +35,7 @@ void UnitTypes::Register(platform::TypeRegistry& types) {
   types.Add<Switch>();
   types.Add<TapPlatform>();
   types.Add<ChainFall>();
+  types.Add<PushPlatform>();
   types.Add<ObjectMovement>();
   types.Add<ChaseMovement>();
   types.Add<DragObjectAdvance>();

@@ -5,8 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "ads/HouseAdCatalogue.h"
+#include "ads/SDKManager.h"
 #include "core/GameTypes.h"
 #include "core/GameCtrl.h"
+#include "platform/host/HostBridge.h"
+#include "platform/host/HouseAdNetwork.h"
+#include "screens/LoadingPanel.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/host/Promotion.h"
 #include "platform/object/SceneLoader.h"
@@ -52,6 +57,30 @@ protected:
     EXPECT_TRUE(r.ok) << script << ": frame " << r.frame << ": " << r.reason;
   }
 
+  void PlayText(const std::string& script, const std::string& name) {
+    platform::ReplayResult r = platform::ReplayRunner(*rt).RunText(script, name);
+    EXPECT_TRUE(r.ok) << name << ": frame " << r.frame << ": " << r.reason;
+  }
+  /// Tencent's loads from now on take long enough to end a level before one has arrived.
+  void SlowInterstitials() {
+    platform::HouseAdOptions options;
+    options.loadMilliseconds = 500;
+    auto network = std::make_shared<platform::HouseAdNetwork>("gdt", options, rt->mainThread());
+    network->Init("slow");
+    network->SetHouseAds(HouseAdCatalogue::Titles());
+    rt->host().SetAds("gdt", network);
+  }
+  /// A game over at level 3 that the countdown shows an interstitial for, before one has loaded.
+  void GameOverBeforeTheInterstitialLoaded() {
+    SlowInterstitials();
+    StartLevel("Level_C1_PushBox");
+    GameCtrl* ctrl = GameCtrl::Instance();
+    ctrl->loadingPanel->HideAtOnce(); // the result screen's buttons take presses at once
+    ctrl->adShowCountDown = 0;
+    ctrl->GameOver(false, false);
+    ASSERT_TRUE(SDKManager::Instance()->interOwed);
+  }
+
   inline static const std::string kScripts =
       (std::filesystem::path(TRICKFALL_DATA_DIR).parent_path() / "tests/replays/ads/").string();
   static constexpr const char* kLoadMs = "TRICKFALL_ADS_LOAD_MS";
@@ -71,6 +100,30 @@ TEST_F(AdsReplayTest, TheLevelStandsStillBehindTheTipScreenAndItsVideo) {
 TEST_F(AdsReplayTest, AVideoClosedEarlyGrantsNothing) {
   StartLevel("Level_C1_Guide1");
   Play("tip_video_closed_early.json");
+}
+
+TEST_F(AdsReplayTest, ALateInterstitialShowsOverTheResultScreenTheLoserIsStillLookingAt) {
+  GameOverBeforeTheInterstitialLoaded();
+  PlayText(R"({"steps": [{"frame": 1, "expect": "promotion", "is": "none"},
+                         {"frame": 2, "expect": "adsSettled"},
+                         {"frame": 5, "expect": "promotion", "is": "interstitial"},
+                         {"frame": 5, "expect": "active", "path": "UIRootCanvas/ResultPanel/Root"}], "end": 5})",
+           "late, untouched");
+  EXPECT_FALSE(SDKManager::Instance()->interOwed);
+}
+
+TEST_F(AdsReplayTest, ALateInterstitialWaitsForTheNextGameOverOnceThePlayerHasMovedOn) {
+  GameOverBeforeTheInterstitialLoaded();
+  // Restart pressed before it arrives: it neither covers the new level nor takes the press.
+  PlayText(R"({"steps": [{"frame": 2, "tap": "UIRootCanvas/ResultPanel/Root/Card/Row/ReplayButton"},
+                         {"frame": 5, "expect": "active", "path": "UIRootCanvas/PlayPanel/Root"},
+                         {"frame": 6, "expect": "adsSettled"},
+                         {"frame": 40, "expect": "promotion", "is": "none"}], "end": 40})",
+           "late, moved on");
+  ASSERT_TRUE(SDKManager::Instance()->interOwed);
+  GameCtrl::Instance()->GameOver(false, false);
+  PlayText(R"({"steps": [{"frame": 1, "expect": "promotion", "is": "interstitial"}], "end": 1})", "next game over");
+  EXPECT_EQ(GameCtrl::Instance()->adShowCountDown, 4) << "the countdown runs on as before";
 }
 
 TEST_F(AdsReplayTest, TheFourthGameOverAtLevelThreeShowsAnInterstitialAndTheGameGoesOn) {

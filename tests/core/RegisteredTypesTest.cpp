@@ -69,8 +69,8 @@ protected:
       case ValueKind::Int: return *static_cast<const int*>(current) == 0 ? "7" : std::to_string(*static_cast<const int*>(current) - 1);
       case ValueKind::Float: return platform::ValueText::Format(t, current) == "2.5" ? "3.5" : "2.5";
       case ValueKind::String: return "\"sample\"";
-      case ValueKind::Vec2: return "[1.5, -2]";
-      case ValueKind::Vec3: return "[1.5, -2, 3]";
+      case ValueKind::Vec2: return "[1.5, 2]";
+      case ValueKind::Vec3: return "[1.5, 2, 3]";
       case ValueKind::Color: return "\"#336699CC\"";
       case ValueKind::Enum:
         for (const platform::EnumEntry& e : t.enumEntries)

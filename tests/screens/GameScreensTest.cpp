@@ -240,6 +240,18 @@ TEST_F(GameScreens, EachLossLeavesNoEffectBehindAndARetryTakesItAway) {
   EXPECT_EQ(ParticleSystems(), before) << "a retry takes it away with the level";
 }
 
+TEST_F(GameScreens, TheGoalAsksForItsWinSoundOverTheBus) {
+  Play(1, 3);
+  auto playing = [this] {
+    int n = 0;
+    for (const auto& c : sound->audioChannels) n += c && c->isPlaying() && c->clip.path == "Sound/Success1";
+    return n;
+  };
+  ASSERT_EQ(playing(), 0);
+  ctrl->curTarget->TriggerWin();
+  EXPECT_EQ(playing(), 1);
+}
+
 TEST_F(GameScreens, QuickRestartDuringAnOutcomesDelayCountsItsGameOver) {
   struct Case {
     bool win;
@@ -283,10 +295,20 @@ TEST_F(GameScreens, TheTipScreenStopsTheLevelsClockAndADecidedLevelKeepsItsResul
   Frames(1);
   EXPECT_GT(platform::Time::time(), t);
 
-  // Lost, then the hint unlocked during the delay: the hint shows, the skip does not, and a skip
-  // that comes anyway cannot turn the loss into a win.
+  // A video asked for, then the level lost before its reward came: the reward unlocks the hint
+  // without opening the tip screen over the loss.
+  Tap(ctrl->playPanel->tipButton.Get());
+  Tap(tip->adsButton.Get());
+  Tap(tip->closeBtn.Get());
   Lose();
-  tip->isGetTip = true;
+  SDKManager::RewardVideoCallBack reward = std::move(SDKManager::Instance()->rewardVideoCallBack);
+  ASSERT_TRUE(reward);
+  reward();
+  EXPECT_TRUE(tip->isGetTip);
+  EXPECT_FALSE(tip->IsShow());
+
+  // Opened in the delay all the same: the hint shows, the skip does not, and a skip that comes
+  // anyway cannot turn the loss into a win.
   tip->Show();
   EXPECT_FALSE(Visible(tip->skipButton.Get()));
   tip->Hide();

@@ -18,6 +18,7 @@
 #include "platform/replay/ReplayRunner.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/CanvasScaler.h"
 #include "screens/AdsPanel.h"
 #include "screens/LevelLauncher.h"
 #include "screens/OutcomeCheck.h"
@@ -45,9 +46,12 @@ protected:
   std::string Store() const { return (dir_ / "settings.db").string(); }
 
   /// The game as the app starts it, on this test's store, at the landscape reference size.
-  void StartGame() {
+  void StartGame(int width = 1334, int height = 750, const std::string& dataDir = "") {
     platform::Log::SetEnabled(true);
     platform::RuntimeOptions o;
+    o.dataDir = dataDir;
+    o.screenWidth = width;
+    o.screenHeight = height;
     o.headless = true;
     o.debug = true; // log checks read the log
     o.drawEveryFrame = false; // the scripts only read state
@@ -126,17 +130,52 @@ TEST_F(MenuReplay, RInTheLoseDelayOfRunIsBackInControlWithinThreeFrames) {
   Play("run_retry.json", "play");
 }
 
-TEST_F(MenuReplay, NextOntoALevelNotBuiltYetIsComingSoonAndTheWonLevelStays) {
+TEST_F(MenuReplay, TheMainCanvasScalesWithTheShortSideOfALongPhoneEitherWayRound) {
+  struct Case {
+    int w, h;
+    float match;
+  } cases[] = {{2400, 1080, 1}, {1080, 2400, 0}, {1024, 768, 0}, {1536, 2048, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    TearDown();
+    SetUp();
+    StartGame(c.w, c.h);
+    rt_->Frame(platform::ReplayRunner::kFrameTime);
+    auto* scaler = rt_->scene().Find("UIRootCanvas")->GetComponent<platform::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match);
+  }
+}
+
+TEST_F(MenuReplay, KeysAroundALevelPauseRestartNextAndHome) {
+  for (const auto& [level, script] : {std::pair{"Level_C1_Run", "keys_pause_result.json"},
+                                      std::pair{"Level_C1_Guide1", "keys_next.json"}}) {
+    SCOPED_TRACE(script);
+    TearDown();
+    SetUp();
+    StartGame();
+    OutcomeCheck::Add();
+    rt_->Frame(platform::ReplayRunner::kFrameTime);
+    GameCtrl::Instance()->adShowCountDown = 100; // interstitials are the ads tests' business
+    ASSERT_TRUE(LevelLauncher::Launch(level));
+    Play(script, "play");
+  }
+}
+
+TEST_F(MenuReplay, ALevelNotBuiltYetIsComingSoonFromNextAndFromTheLevelScreen) {
   {
     platform::Settings seed(Store());
     seed.SetInt("Chapter1MaxLevel", 10);
     seed.SetInt("ShowStory", 1);
   }
-  StartGame();
+  // The game as it stood when level 10 was the last one built.
+  fs::path data = dir_ / "data";
+  fs::copy(TRICKFALL_DATA_DIR, data, fs::copy_options::recursive);
+  fs::remove(data / "Level" / "Level_C1_TwoButton.json");
+  StartGame(1334, 750, data.string());
   rt_->Frame(platform::ReplayRunner::kFrameTime);
   GameCtrl* ctrl = GameCtrl::Instance();
-  ASSERT_FALSE(rt_->resources().LoadTemplate("Level/" + ctrl->GetLevelData(1, 11)->levelName).ok())
-      << "level 11 got built: pick the next level that is not";
+  ASSERT_EQ(ctrl->GetLevelData(1, 11)->levelName, "Level_C1_TwoButton");
   ASSERT_TRUE(LevelLauncher::Launch("Level_C1_Spring2"));
   rt_->Run(30, platform::ReplayRunner::kFrameTime);
   ctrl->GameOver(true, false);
@@ -184,15 +223,18 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
       {"frame": 11, "tap": "UIRootCanvas/LevelPanel/Root/Card/Grid/LevelItem"}], "end": 12})", "to level 1");
   ASSERT_TRUE(r.ok) << r.frame << ": " << r.reason;
   const fs::path runs = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "levels";
-  // Level after level of the catalogue, as far as the built levels go.
+  // Level after level of the catalogue, to the end of the chapter.
+  const std::vector<LevelData>& chapter = *GameCtrl::Instance()->GetChapterLevelBDList(1);
   int played = 0;
-  for (const LevelData& data : *GameCtrl::Instance()->GetChapterLevelBDList(1)) {
+  for (const LevelData& data : chapter) {
     const std::string& level = data.levelName;
     fs::path win = runs / level / "win.json";
-    if (!fs::exists(win)) break;
+    ASSERT_TRUE(fs::exists(win)) << level << " has no winning run";
     ASSERT_TRUE(rt_->scene().Find(level)) << level << " is not the level in play";
     r = runner.RunFile(win.string());
     ASSERT_TRUE(r.ok) << level << ": frame " << r.frame << ": " << r.reason;
+    ++played;
+    if (&data == &chapter.back()) break; // past the last level, Next is chapter 2's business
     // Next once the result screen has come in (0.5 s). The runs were recorded with the level
     // loaded after the first frame; frames of 1/30 s and physics steps of 0.02 s meet again every
     // third frame, so Next is pressed to load in step.
@@ -205,10 +247,13 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
                        std::to_string(tap + 1) + "}";
     r = runner.RunText(next, "next");
     ASSERT_TRUE(r.ok) << level << ": " << r.reason;
-    ++played;
   }
-  EXPECT_GT(played, 0);
-  EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), played + 1);
+  EXPECT_EQ(played, 30);
+  EXPECT_EQ(rt_->settings().GetInt("Chapter1MaxLevel"), 31);
+  EXPECT_TRUE(GameCtrl::Instance()->IsChapterOpen(2)) << "winning the last level opens chapter 2";
+  // Its first level answers "coming soon": Next shows the notice and the result screen stays.
+  rt_->Run(20, platform::ReplayRunner::kFrameTime);
+  Play("next_after_chapter_end.json");
 }
 
 TEST_F(MenuReplay, PromotionCarouselPagesOpensItsEntryAndClosesAndTheRowOpensATitle) {

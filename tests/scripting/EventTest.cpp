@@ -11,6 +11,7 @@
 #include "scripting/EventPlayAudio.h"
 #include "scripting/EventResult.h"
 #include "scripting/EventSetRigidbody.h"
+#include "scripting/EventShowFor.h"
 #include "scripting/TriggerCollisionAdv.h"
 #include "scripting/TriggerMoveRightBtnUp.h"
 #include "screens/PlayPanel.h"
@@ -217,6 +218,34 @@ TEST_F(Events, CloudGivesWayHalfASecondAfterTheLanding) {
   EXPECT_EQ(cloud->GetComponent<platform::Rigidbody2D>()->bodyType, platform::RigidbodyType2D::Dynamic);
   Frames(15);
   EXPECT_LT(cloud->position().y, 1.5f) << "gravity took it";
+}
+
+TEST_F(Events, ShowForShowsItsTargetForAWhileUnlessKept) {
+  GameObject* ghost = scene().CreateObject("Ghost");
+  GameObject* cloud = scene().CreateObject("Cloud");
+  cloud->SetParent(ghost);
+  cloud->SetActive(false);
+  auto* show = ghost->AddComponent<EventShowFor>();
+  show->targetObject = cloud;
+  show->showTime = 1;
+  Frames(1);
+  show->Show();
+  EXPECT_TRUE(cloud->activeSelf());
+  Seconds(0.9f);
+  EXPECT_TRUE(cloud->activeSelf());
+  Seconds(0.2f);
+  EXPECT_FALSE(cloud->activeSelf()) << "gone after its time";
+
+  show->Show();
+  Seconds(0.5f);
+  show->Show();
+  Seconds(0.7f);
+  EXPECT_TRUE(cloud->activeSelf()) << "a second Show starts the time again";
+  show->Keep();
+  Seconds(1);
+  EXPECT_TRUE(cloud->activeSelf()) << "kept";
+  show->Hide();
+  EXPECT_FALSE(cloud->activeSelf());
 }
 
 TEST_F(Events, PlayScreenButtonsReachLevelScriptWhileListening) {

@@ -4,7 +4,9 @@
 #include "core/EAdjustPosition.h"
 #include "core/EGameState.h"
 #include "core/GameCamera.h"
+#include "core/Main.h"
 #include "platform/camera/FollowCamera.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -120,6 +122,25 @@ TEST_F(MotionEvents, ShuttleStoppedDuringAWaitStaysStoppedUntilPlayed) {
   EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "forward again: already at endPos";
   Frames(45);
   EXPECT_NEAR(car->localPosition().x, 2, 0.14f) << "then the loop goes on from there";
+}
+
+TEST_F(MotionEvents, PReplaysAShuttlesMoveInADebugBuildOnly) {
+  Main* main = scene().CreateObject("Main")->AddComponent<Main>();
+  for (bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "release");
+    main->isDebug = debug;
+    GameObject* level = LoadLevel("Motion");
+    GameObject* car = Find(level, "ShuttleLoop/Car");
+    Frames(52); // waiting at the far end
+    ASSERT_NEAR(car->localPosition().x, 4, 1e-4f);
+    rt->GetService<platform::Input>()->InjectKey("P", true);
+    Frames(2);
+    rt->GetService<platform::Input>()->InjectKey("P", false);
+    if (debug) EXPECT_LT(car->localPosition().x, 3.5f) << "the move started again from its start";
+    else EXPECT_NEAR(car->localPosition().x, 4, 1e-4f) << "P is a jump key to a player";
+    scene().Destroy(level);
+    Frames(1);
+  }
 }
 
 TEST_F(MotionEvents, SpinTurnsDirTimesPerDurationAndPausesOnStop) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "StoreFixture.h"
+#include "core/Main.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
 #include "store/ScreenShot.h"
@@ -76,16 +77,23 @@ TEST_F(Sharing, CapturesOverwriteTheOnePictureAtTheEndOfTheFrame) {
   EXPECT_TRUE(Log::WasWritten(rt->host().PersistentDataPath()));
 }
 
-TEST_F(Sharing, TheSKeyWritesNumberedScreenshots) {
+TEST_F(Sharing, TheSKeyWritesNumberedScreenshotsInDebugBuildsOnly) {
   auto* tool = scene().CreateObject("ScreenShot")->AddComponent<ScreenShot>();
   tool->prefix = "shot_";
+  Main* main = scene().CreateObject("Main")->AddComponent<Main>();
+  main->isDebug = false;
   Frames(1);
-  for (int press = 0; press < 2; ++press) {
+  auto press = [&] {
     platform::Input::Instance()->InjectKey("S", true);
     Frames(1);
     platform::Input::Instance()->InjectKey("S", false);
     Frames(1);
-  }
+  };
+  press();
+  EXPECT_EQ(tool->i, 0) << "a player's S writes nothing";
+  main->isDebug = true;
+  press();
+  press();
   fs::path dir = rt->host().ScreenshotDirectory();
   EXPECT_EQ(ReadPngHeader(dir / "shot_None640X360_0.png").width, 640);
   EXPECT_EQ(ReadPngHeader(dir / "shot_None640X360_1.png").height, 360);

@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "unit/ChainFall.h"
 #include "unit/DragObjectX.h"
+#include "unit/PushPlatform.h"
 #include "unit/TapPlatform.h"
 
 namespace {
@@ -127,6 +128,25 @@ TEST_F(LevelMechanics, ChainFallDropsItsTilesOneAfterAnotherFromTheEndItIsSetToS
     Frames(36);
     EXPECT_TRUE(dynamic(c.last)) << "seven intervals later, direction " << c.direction;
   }
+}
+
+TEST_F(LevelMechanics, PushPlatformSlidesOnAfterAShoveAndStopsDeadAtItsTracksEnd) {
+  // A block on its track in the air, in the player's way.
+  GameObject* block = PlaceNow("Prefabs/Mechanics/PlatformPush", {2.6f, 0.55f, 0});
+  auto* push = block->GetComponent<PushPlatform>();
+  push->minX = 2.6f;
+  push->maxX = 6;
+  input().InjectKey("Right", true);
+  Frames(14);
+  input().InjectKey("Right", false);
+  Frames(1);
+  float shoved = block->position().x;
+  EXPECT_GT(shoved, 3.0f) << "pushed";
+  Frames(10);
+  EXPECT_GT(block->position().x, shoved + 0.5f) << "slides on after the player stops";
+  EXPECT_NEAR(block->position().y, 0.55f, 1e-3) << "moves on x only";
+  Frames(60);
+  EXPECT_FLOAT_EQ(block->position().x, 6) << "held at the track's end";
 }
 
 } // namespace

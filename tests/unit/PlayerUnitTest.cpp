@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "unit/UnitAnimation.h"
 #include "unit/UnitAudioCtrl.h"
 
@@ -100,6 +101,28 @@ TEST_F(PlayerUnit, SuperStateEndsTwentySecondsAfterTheFirstTurnOn) {
   unit->SetSuperState(true);
   unit->SetSuperState(false);
   EXPECT_FALSE(unit->IsInvoking("ResetSuperState"));
+}
+
+TEST_F(PlayerUnit, TemplateWearsItsGlassLightAndHaloOnlyWhenAskedAndANewLevelTakesThemOff) {
+  struct Part {
+    const char* name;
+    platform::GameObject* object;
+    void (*show)(UnitMovement&);
+  } parts[] = {
+      {"diving glass", unit->divingGlass.Get(), [](UnitMovement& u) { u.ShowDivingGlass(true); }},
+      {"light", unit->light2dObject.Get(), [](UnitMovement& u) { u.ShowLight2d(true); }},
+      {"super halo", unit->superObj.Get(), [](UnitMovement& u) { u.SetSuperState(true); }},
+  };
+  for (const Part& p : parts) {
+    SCOPED_TRACE(p.name);
+    ASSERT_NE(p.object, nullptr) << "configured by the template";
+    ASSERT_NE(p.object->GetComponent<platform::SpriteRenderer>(), nullptr) << "has art";
+    EXPECT_FALSE(p.object->activeSelf());
+    p.show(*unit);
+    EXPECT_TRUE(p.object->activeInHierarchy());
+  }
+  unit->ResetForLevel();
+  for (const Part& p : parts) EXPECT_FALSE(p.object->activeSelf()) << p.name;
 }
 
 TEST_F(PlayerUnit, HeldObjectSitsAtTheHandAndIsDestroyedOnRemove) {

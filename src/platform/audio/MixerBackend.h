@@ -1,4 +1,5 @@
 #pragma once
+// Private to its folder: only the sources beside it include it.
 #include <map>
 #include <memory>
 #include <string>

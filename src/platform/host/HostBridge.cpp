@@ -54,6 +54,8 @@ HostBridge& HostBridge::Get() { return Runtime::Current().host(); }
 
 std::string HostBridge::CallStatic(const std::string& className, const std::string& method,
                                    const std::vector<std::string>& args) {
+  // On the device the host's own classes answer (the JNI bridge logs what went wrong).
+  if (hostStatics_) return hostStatics_(className, method, args).value_or("");
   auto it = statics_.find(className + "." + method);
   if (it == statics_.end()) {
     Log::Error("host: no static method " + method + " on " + className);

@@ -23,6 +23,9 @@ struct Toast {
 class HostBridge {
 public:
   using StaticMethod = std::function<std::string(const std::vector<std::string>& args)>;
+  /// The device's host classes (the JNI bridge's CallStatic): nothing when the call failed.
+  using HostStatics = std::function<std::optional<std::string>(const std::string& className, const std::string& method,
+                                                               const std::vector<std::string>& args)>;
 
   HostBridge();
   ~HostBridge();
@@ -35,6 +38,8 @@ public:
                          const std::vector<std::string>& args = {});
   /// Makes `className.method` answer calls (the desktop's stand-in for the Android class).
   void DefineStatic(const std::string& className, const std::string& method, StaticMethod body);
+  /// On the device: every static call goes to the host's own classes instead of the stand-ins.
+  void UseHostStatics(HostStatics statics) { hostStatics_ = std::move(statics); }
 
   /// Opens an http or https address with the system's handler; other schemes are refused.
   bool OpenUrl(const std::string& url);
@@ -86,6 +91,7 @@ public:
 
 private:
   std::map<std::string, StaticMethod> statics_;
+  HostStatics hostStatics_;
   std::vector<Toast> toasts_;
   std::vector<std::string> openedUrls_;
   std::string clipboardFallback_;

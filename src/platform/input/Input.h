@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ public:
   static bool GetKeyUp(KeyName key);
   /// A name the keyboard gives ("Left", "Space", "A", "LeftShift", "F9"…).
   static bool IsKeyName(KeyName key);
+  /// Sees every system event (an `SDL_Event`) before the game; true keeps it from the game
+  /// (a debug window under the pointer takes its clicks).
+  using RawEventFilter = std::function<bool(const void* sdlEvent)>;
+  void SetRawEventFilter(RawEventFilter filter) { rawFilter_ = std::move(filter); }
+  const RawEventFilter& rawEventFilter() const { return rawFilter_; }
   /// Mouse button 0 (left), 1 (right), 2 (middle); touches count as button 0.
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
@@ -91,6 +97,7 @@ private:
   const Edge* FindKey(KeyName key) const;
 
   std::unique_ptr<SdlEventSource> system_;
+  RawEventFilter rawFilter_;
   std::vector<Event> queued_;
   std::map<std::string, Edge, std::less<>> keys_;
   Edge buttons_[kButtons];

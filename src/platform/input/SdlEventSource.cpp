@@ -79,6 +79,7 @@ void SdlEventSource::Poll(Input& input) {
   if (!ready_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (input.rawEventFilter() && input.rawEventFilter()(&e)) continue;
     switch (e.type) {
       case SDL_QUIT:
         Runtime::Current().Quit();

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/physics/ChainVersion.h"
+#include "platform/physics/ContactWake.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -77,26 +78,23 @@ bool InsideShape(const ColliderShape& s, Vec2 p) {
   }
   return false;
 }
-
-void WakeTouching(b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-}
 } // namespace
 
-Bounds2D Collider2D::bounds() const {
+std::vector<Bounds2D> Collider2D::pieceBounds() const {
   std::vector<ColliderShape> shapes;
   Shapes(shapes);
   GameObject* go = gameObject();
   Vec3 s = go->lossyScale();
   float maxScale = std::max(std::fabs(s.x), std::fabs(s.y));
-  bool any = false;
-  Bounds2D b;
-  auto add = [&](Vec2 p) {
-    if (!any) { b.min = b.max = p; any = true; return; }
-    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
-    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
-  };
+  std::vector<Bounds2D> out;
   for (const ColliderShape& shape : shapes) {
+    Bounds2D b;
+    bool any = false;
+    auto add = [&](Vec2 p) {
+      if (!any) { b.min = b.max = p; any = true; return; }
+      b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+      b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+    };
     switch (shape.kind) {
       case ColliderShape::Kind::Box: {
         Vec2 h = shape.size * 0.5f;
@@ -115,8 +113,19 @@ Bounds2D Collider2D::bounds() const {
         for (Vec2 p : shape.points) add(go->TransformPoint(p).xy());
         break;
     }
+    if (any) out.push_back(b);
   }
-  if (!any) b.min = b.max = go->position().xy();
+  return out;
+}
+
+Bounds2D Collider2D::bounds() const {
+  std::vector<Bounds2D> pieces = pieceBounds();
+  if (pieces.empty()) return {gameObject()->position().xy(), gameObject()->position().xy()};
+  Bounds2D b = pieces.front();
+  for (const Bounds2D& p : pieces) {
+    b.min = {std::min(b.min.x, p.min.x), std::min(b.min.y, p.min.y)};
+    b.max = {std::max(b.max.x, p.max.x), std::max(b.max.y, p.max.y)};
+  }
   return b;
 }
 
@@ -194,7 +203,7 @@ void Collider2D::PrepareStep(bool relink) {
   bool shapeSame = !ShapeFieldsChanged();
   if (shapeSame && SameShape(now, built_) && SamePlace(now, built_)) return;
   if (shapeSame && SameShape(now, built_) && FollowOwnBody(now)) return;
-  WakeTouching(body_);
+  ContactWake::WakeTouching(body_);
   DestroyFixtures();
   BuildFixtures();
 }
@@ -204,7 +213,7 @@ bool Collider2D::FollowOwnBody(const Inputs& now) {
   bool turned = !Same(now.worldRotation, built_.worldRotation);
   float angle = turned ? ZRadians(now.worldRotation) : ownBody_->GetAngle();
   ownBody_->SetTransform({now.worldPosition.x, now.worldPosition.y}, angle);
-  WakeTouching(ownBody_);
+  ContactWake::WakeTouching(ownBody_);
   built_ = now;
   return true;
 }
@@ -228,7 +237,7 @@ void Collider2D::Attach(Rigidbody2D* rigidbody) {
 
 void Collider2D::Detach() {
   if (!body_) return;
-  WakeTouching(body_);
+  ContactWake::WakeTouching(body_);
   DestroyFixtures();
   physics_->contacts().EndContactsOf(*this);
   if (ownBody_) physics_->world().DestroyBody(ownBody_);

@@ -29,6 +29,8 @@ public:
 
   /// World-space box around the shape (also while the collider is disabled).
   Bounds2D bounds() const;
+  /// The world box of each convex piece (a tile map's merged rectangles, one by one).
+  std::vector<Bounds2D> pieceBounds() const;
   /// The body this collider moves with, or null when it is static.
   Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
   /// The point lies inside the shape; works without physics (disabled colliders too).

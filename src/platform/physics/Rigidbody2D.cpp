@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/physics/ChainVersion.h"
+#include "platform/physics/ContactWake.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/time/Time.h"
@@ -53,10 +54,6 @@ bool Same(Quat a, Quat b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w
 /// Contacts of a body that changed type or came back only appear after a full step unless
 /// the broad phase is asked now; asking keeps a resting contact from ending for one step.
 void FindContactsNow(b2World& world) { const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts(); }
-
-void WakeTouching(b2Body* body) {
-  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
-}
 } // namespace
 
 Vec2 Rigidbody2D::velocity() const {
@@ -179,7 +176,7 @@ void Rigidbody2D::CreateBody() {
 
 void Rigidbody2D::DestroyBody() {
   physics_->DetachColliders(*this);
-  WakeTouching(body_);
+  ContactWake::WakeTouching(body_);
   physics_->world().DestroyBody(body_);
   body_ = nullptr;
   // A body that comes back (pooled objects) starts at rest.
@@ -211,7 +208,7 @@ void Rigidbody2D::ApplyFields() {
     massChanged = true;
   }
   if (now.simulated != was.simulated) {
-    if (!now.simulated) WakeTouching(body_);
+    if (!now.simulated) ContactWake::WakeTouching(body_);
     body_->SetEnabled(now.simulated);
     if (now.simulated) FindContactsNow(world);
   }
@@ -243,7 +240,7 @@ void Rigidbody2D::SyncTransform() {
   float angle = Same(q, lastRotation_) ? body_->GetAngle() : ZRadians(q);
   body_->SetTransform({p.x, p.y}, angle);
   body_->SetAwake(true);
-  WakeTouching(body_);
+  ContactWake::WakeTouching(body_);
   lastPosition_ = {p.x, p.y};
   lastRotation_ = q;
   lastBodyPosition_ = lastPosition_;

@@ -63,6 +63,10 @@ public:
   void Remove(Drawable& d);
   void Add(Overlay& o) { overlays_.push_back(&o); }
   void Remove(Overlay& o);
+  /// The window (null when headless) and the renderer the frame is drawn with, for a debug
+  /// overlay that draws through SDL itself.
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* sdlRenderer() { EnsureTarget(); return sdl_; }
 
 private:
   void EnsureTarget();

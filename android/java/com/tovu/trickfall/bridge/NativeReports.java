@@ -1,0 +1,9 @@
+package com.tovu.trickfall.bridge;
+
+/** Hands a host listener's reports to the game, from whatever thread they come on. */
+public final class NativeReports {
+  private NativeReports() {}
+
+  /** Registered by the game when it starts; `listener` names the game's side of the listener. */
+  public static native void report(long listener, String event, int code, String text);
+}

@@ -1,0 +1,289 @@
+#include "platform/jni/JniHost.h"
+
+#include <atomic>
+
+#include "platform/host/HostBridge.h"
+#include "platform/jni/JniThread.h"
+#include "platform/log/Log.h"
+
+namespace platform {
+namespace {
+// Listener ids are unique in the process, so the proxies' one native method can find the bridge.
+std::mutex registryMutex;
+std::map<std::int64_t, JniHost*>& Registry() {
+  static std::map<std::int64_t, JniHost*> hosts;
+  return hosts;
+}
+std::atomic<std::int64_t> nextId{1};
+
+extern "C" JNIEXPORT void JNICALL NativeReport(JNIEnv* env, jclass, jlong listener, jstring event, jint code, jstring text) {
+  auto read = [env](jstring s) {
+    if (!s) return std::string();
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(s, chars);
+    return out;
+  };
+  JniHost* host = nullptr;
+  {
+    std::lock_guard lock(registryMutex);
+    auto it = Registry().find(listener);
+    if (it != Registry().end()) host = it->second;
+  }
+  if (host) host->Deliver(listener, read(event), code, read(text));
+}
+
+/// A method taking the activity (or a context) as the platform declares it; where the platform's
+/// classes are absent (a JVM off the device) the same method taking any object.
+jmethodID Method(JNIEnv* env, jclass klass, const char* name, std::string signature, bool isStatic = false) {
+  auto find = [&](const std::string& sig) {
+    jmethodID m = isStatic ? env->GetStaticMethodID(klass, name, sig.c_str()) : env->GetMethodID(klass, name, sig.c_str());
+    if (!m) env->ExceptionClear();
+    return m;
+  };
+  if (jmethodID m = find(signature)) return m;
+  for (const char* platformType : {"Landroid/app/Activity;", "Landroid/content/Context;"})
+    if (auto at = signature.find(platformType); at != std::string::npos)
+      signature.replace(at, std::string(platformType).size(), "Ljava/lang/Object;");
+  jmethodID m = isStatic ? env->GetStaticMethodID(klass, name, signature.c_str()) : env->GetMethodID(klass, name, signature.c_str());
+  return m;
+}
+
+std::string Signature(size_t textArgs, const char* result) {
+  std::string sig = "(";
+  for (size_t i = 0; i < textArgs; ++i) sig += "Ljava/lang/String;";
+  return sig + ")" + result;
+}
+} // namespace
+
+JniHost::JniHost(JavaVM* vm, jobject activity, MainThreadQueue& frameThread) : vm_(vm), frameThread_(frameThread) {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  if (!env || !activity) return;
+  activity_ = env->NewGlobalRef(activity);
+  jmethodID getClass = env->GetMethodID(env->FindClass("java/lang/Object"), "getClass", "()Ljava/lang/Class;");
+  jmethodID getLoader = env->GetMethodID(env->FindClass("java/lang/Class"), "getClassLoader", "()Ljava/lang/ClassLoader;");
+  jobject loader = env->CallObjectMethod(env->CallObjectMethod(activity, getClass), getLoader);
+  if (loader) classLoader_ = env->NewGlobalRef(loader);
+  if (std::string why = t.TakeException(); !why.empty()) Log::Error("host: no class loader: " + why);
+}
+
+JniHost::~JniHost() {
+  {
+    std::lock_guard lock(registryMutex);
+    std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
+  }
+  JniThread t(vm_);
+  if (JNIEnv* env = t.env())
+    for (jobject ref : {activity_, classLoader_, rewardVideo_, fcmService_})
+      if (ref) env->DeleteGlobalRef(ref);
+}
+
+bool JniHost::Failed(const std::string& what, const std::string& why) {
+  Log::Error("host: " + what + ": " + why);
+  return false;
+}
+
+jclass JniHost::FindClass(JNIEnv* env, const std::string& name, std::string& error) {
+  if (!classLoader_) {
+    error = "no class loader";
+    return nullptr;
+  }
+  jmethodID loadClass = env->GetMethodID(env->FindClass("java/lang/ClassLoader"), "loadClass",
+                                         "(Ljava/lang/String;)Ljava/lang/Class;");
+  jstring dotted = env->NewStringUTF(name.c_str());
+  auto klass = static_cast<jclass>(env->CallObjectMethod(classLoader_, loadClass, dotted));
+  if (env->ExceptionCheck() || !klass) {
+    JniThread t(vm_);
+    error = t.TakeException();
+    if (error.empty()) error = "class " + name + " is missing";
+    return nullptr;
+  }
+  return klass;
+}
+
+bool JniHost::Install() {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  if (!env) return Failed("install", "this thread cannot attach to the JVM");
+  std::string error;
+  jclass reports = FindClass(env, kReportsClass, error);
+  if (!reports) return Failed("install", error);
+  const JNINativeMethod method{const_cast<char*>("report"), const_cast<char*>("(JLjava/lang/String;ILjava/lang/String;)V"),
+                               reinterpret_cast<void*>(&NativeReport)};
+  if (env->RegisterNatives(reports, &method, 1) != JNI_OK) return Failed("install", t.TakeException());
+  return true;
+}
+
+void JniHost::ServeCallsOf(HostBridge& bridge) {
+  bridge.UseHostStatics([this](const std::string& className, const std::string& method, const std::vector<std::string>& args) {
+    return CallStatic(className, method, args);
+  });
+}
+
+std::optional<std::string> JniHost::CallStatic(const std::string& className, const std::string& method,
+                                               const std::vector<std::string>& args) {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  if (!env) return Failed(className + "." + method, "this thread cannot attach to the JVM"), std::nullopt;
+  std::string error;
+  jclass klass = FindClass(env, className, error);
+  if (!klass) return Failed(className + "." + method, error), std::nullopt;
+  std::vector<jvalue> values(args.size());
+  for (size_t i = 0; i < args.size(); ++i) values[i].l = t.ToJava(args[i]);
+  // The same name answers with a text or with nothing; a text is tried first.
+  if (jmethodID textMethod = env->GetStaticMethodID(klass, method.c_str(), Signature(args.size(), "Ljava/lang/String;").c_str())) {
+    auto result = static_cast<jstring>(env->CallStaticObjectMethodA(klass, textMethod, values.data()));
+    if (std::string why = t.TakeException(); !why.empty()) return Failed(className + "." + method, why), std::nullopt;
+    return t.FromJava(result);
+  }
+  env->ExceptionClear();
+  jmethodID voidMethod = env->GetStaticMethodID(klass, method.c_str(), Signature(args.size(), "V").c_str());
+  if (!voidMethod) return Failed(className + "." + method, t.TakeException()), std::nullopt;
+  env->CallStaticVoidMethodA(klass, voidMethod, values.data());
+  if (std::string why = t.TakeException(); !why.empty()) return Failed(className + "." + method, why), std::nullopt;
+  return std::string();
+}
+
+bool JniHost::ShowToast(const std::string& text, float seconds) {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  std::string error;
+  jclass klass = env ? FindClass(env, kToastClass, error) : nullptr;
+  if (!klass) return Failed("toast", error);
+  jmethodID show = Method(env, klass, "show", "(Landroid/app/Activity;Ljava/lang/String;I)V", true);
+  if (!show) return Failed("toast", t.TakeException());
+  env->CallStaticVoidMethod(klass, show, activity_, t.ToJava(text), static_cast<jint>(seconds * 1000));
+  std::string why = t.TakeException();
+  return why.empty() || Failed("toast", why);
+}
+
+std::optional<std::string> JniHost::ExternalStorageDirectory() {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  std::string error;
+  jclass klass = env ? FindClass(env, kEnvironmentClass, error) : nullptr;
+  if (!klass) return Failed("external storage", error), std::nullopt;
+  jmethodID get = env->GetStaticMethodID(klass, "getExternalStorageDirectory", "()Ljava/io/File;");
+  if (!get) return Failed("external storage", t.TakeException()), std::nullopt;
+  jobject dir = env->CallStaticObjectMethod(klass, get);
+  if (std::string why = t.TakeException(); !why.empty() || !dir) return Failed("external storage", why.empty() ? "none" : why), std::nullopt;
+  jmethodID path = env->GetMethodID(env->GetObjectClass(dir), "getAbsolutePath", "()Ljava/lang/String;");
+  auto text = static_cast<jstring>(env->CallObjectMethod(dir, path));
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("external storage", why), std::nullopt;
+  return t.FromJava(text);
+}
+
+std::int64_t JniHost::AddListener(Report report) {
+  std::int64_t id = nextId++;
+  {
+    std::lock_guard lock(mutex_);
+    listeners_[id] = std::move(report);
+  }
+  std::lock_guard lock(registryMutex);
+  Registry()[id] = this;
+  return id;
+}
+
+void JniHost::Deliver(std::int64_t listener, std::string event, int code, std::string text) {
+  Report report;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = listeners_.find(listener);
+    if (it == listeners_.end()) return;
+    report = it->second;
+  }
+  frameThread_.Post([report = std::move(report), event = std::move(event), code, text = std::move(text)] {
+    report(event, code, text);
+  });
+}
+
+bool JniHost::LoadRewardVideo(const std::string& posId, bool muted, Report onReport) {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  std::string error;
+  jclass ad = env ? FindClass(env, kRewardVideoClass, error) : nullptr;
+  jclass proxy = ad ? FindClass(env, kRewardProxyClass, error) : nullptr;
+  if (!ad || !proxy) return Failed("rewarded video", error);
+  jmethodID makeProxy = env->GetMethodID(proxy, "<init>", "(J)V");
+  jobject listener = makeProxy ? env->NewObject(proxy, makeProxy, static_cast<jlong>(AddListener(std::move(onReport)))) : nullptr;
+  if (!listener) return Failed("rewarded video", t.TakeException());
+  jmethodID make = Method(env, ad, "<init>", "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
+  jobject video = make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener, static_cast<jboolean>(!muted)) : nullptr;
+  if (!video) return Failed("rewarded video", t.TakeException());
+  jmethodID load = env->GetMethodID(ad, "loadAD", "()V");
+  if (!load) return Failed("rewarded video", t.TakeException());
+  env->CallVoidMethod(video, load);
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("rewarded video", why);
+  if (rewardVideo_) env->DeleteGlobalRef(rewardVideo_);
+  rewardVideo_ = env->NewGlobalRef(video);
+  return true;
+}
+
+bool JniHost::ShowRewardVideo() {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  if (!env || !rewardVideo_) return Failed("rewarded video", "none is loaded");
+  jmethodID show = env->GetMethodID(env->GetObjectClass(rewardVideo_), "showAD", "()V");
+  if (!show) return Failed("rewarded video", t.TakeException());
+  env->CallVoidMethod(rewardVideo_, show);
+  std::string why = t.TakeException();
+  return why.empty() || Failed("rewarded video", why);
+}
+
+jobject JniHost::NewStringList(JNIEnv* env, const HostList& items) {
+  jclass listClass = env->FindClass("java/util/ArrayList");
+  jobject list = env->NewObject(listClass, env->GetMethodID(listClass, "<init>", "()V"));
+  jmethodID add = env->GetMethodID(listClass, "add", "(Ljava/lang/Object;)Z");
+  for (const std::string& item : items) env->CallBooleanMethod(list, add, env->NewStringUTF(item.c_str()));
+  return list;
+}
+
+bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  std::string error;
+  jclass builderClass = env ? FindClass(env, kFcmBuilderClass, error) : nullptr;
+  jclass serviceClass = builderClass ? FindClass(env, kFcmServiceClass, error) : nullptr;
+  jclass proxy = serviceClass ? FindClass(env, kFcmProxyClass, error) : nullptr;
+  if (!builderClass || !serviceClass || !proxy) return Failed("anti-addiction", error);
+  jobject builder = env->NewObject(builderClass, env->GetMethodID(builderClass, "<init>", "()V"));
+  if (!builder) return Failed("anti-addiction", t.TakeException());
+  const std::string self = "Lcom/m3839/fcm/sdk/HykbFcmSDKConfig$Builder;";
+  auto call = [&](const char* name, const std::string& sig, auto... args) {
+    jmethodID m = env->GetMethodID(builderClass, name, sig.c_str());
+    if (m) env->CallObjectMethod(builder, m, args...);
+    return t.TakeException();
+  };
+  // In the builder's order; each returns the builder.
+  for (const std::string& why : {call("setNormalPlayTime", "(F)" + self, static_cast<jdouble>(config.normalPlayTime)),
+                                 call("setHolidayPlayTime", "(F)" + self, static_cast<jdouble>(config.holidayPlayTime)),
+                                 call("setNightStartTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightStartTime)),
+                                 call("setNightEndTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightEndTime)),
+                                 call("setDefaultPassword", "(Ljava/lang/String;)" + self, t.ToJava(config.defaultPassword)),
+                                 call("setContact", "(Ljava/lang/String;)" + self, t.ToJava(config.contact)),
+                                 call("setHolidayList", "(Ljava/util/List;)" + self,
+                                      config.holidayList ? NewStringList(env, *config.holidayList) : nullptr),
+                                 call("setWorkdayList", "(Ljava/util/List;)" + self,
+                                      config.workdayList ? NewStringList(env, *config.workdayList) : nullptr)})
+    if (!why.empty()) return Failed("anti-addiction configuration", why);
+  jmethodID build = env->GetMethodID(builderClass, "build", "()Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;");
+  jobject built = build ? env->CallObjectMethod(builder, build) : nullptr;
+  if (!built) return Failed("anti-addiction configuration", t.TakeException());
+  jmethodID getInstance = env->GetStaticMethodID(serviceClass, "getInstance", "()Lcom/m3839/fcm/sdk/HykbFcmSDK;");
+  jobject service = getInstance ? env->CallStaticObjectMethod(serviceClass, getInstance) : nullptr;
+  if (!service) return Failed("anti-addiction", t.TakeException());
+  jobject listener = env->NewObject(proxy, env->GetMethodID(proxy, "<init>", "(J)V"), static_cast<jlong>(AddListener(std::move(onReport))));
+  jmethodID init = Method(env, serviceClass, "initSDK",
+                          "(Landroid/app/Activity;Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;Lcom/m3839/fcm/sdk/IHykbFcmListener;)V");
+  if (!listener || !init) return Failed("anti-addiction", t.TakeException());
+  env->CallVoidMethod(service, init, activity_, built, listener);
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("anti-addiction", why);
+  jmethodID setDebug = env->GetMethodID(serviceClass, "setDebug", "(Z)V");
+  if (setDebug) env->CallVoidMethod(service, setDebug, JNI_TRUE);
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("anti-addiction", why);
+  fcmService_ = env->NewGlobalRef(service);
+  return true;
+}
+
+} // namespace platform

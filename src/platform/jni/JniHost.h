@@ -1,0 +1,82 @@
+#pragma once
+#include <jni.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/FcmConfig.h"
+#include "platform/time/MainThreadQueue.h"
+
+namespace platform {
+
+class HostBridge;
+
+/// The game's half of every call into the Android host, over JNI: the application class's
+/// statics, the toast plug-in, external storage, the Tencent rewarded video and the HYKB
+/// anti-addiction service. Host classes are found through the activity's class loader, so they
+/// resolve from any thread. A missing class or method, or a Java exception, is logged and
+/// answered as a missing host: nothing is thrown into the game, nothing crashes.
+/// Listener reports arrive on the JVM's threads and are handed to the frame thread.
+class JniHost {
+public:
+  /// One report of a host listener: what happened, a number and a text that go with it.
+  using Report = std::function<void(const std::string& event, int code, const std::string& text)>;
+
+  static constexpr const char* kToastClass = "com.tovu.toast.ToastPlugin";
+  static constexpr const char* kEnvironmentClass = "android.os.Environment";
+  static constexpr const char* kRewardVideoClass = "com.qq.e.ads.rewardvideo.RewardVideoAD";
+  static constexpr const char* kFcmBuilderClass = "com.m3839.fcm.sdk.HykbFcmSDKConfig$Builder";
+  static constexpr const char* kFcmServiceClass = "com.m3839.fcm.sdk.HykbFcmSDK";
+  static constexpr const char* kReportsClass = "com.tovu.trickfall.bridge.NativeReports";
+  static constexpr const char* kRewardProxyClass = "com.tovu.trickfall.bridge.RewardVideoListenerProxy";
+  static constexpr const char* kFcmProxyClass = "com.tovu.trickfall.bridge.FcmListenerProxy";
+
+  /// `activity`: the game's activity (its class loader finds the host's classes).
+  JniHost(JavaVM* vm, jobject activity, MainThreadQueue& frameThread);
+  ~JniHost();
+  JniHost(const JniHost&) = delete;
+  JniHost& operator=(const JniHost&) = delete;
+
+  /// Connects the listener proxies' reports to this bridge; false (logged) without them.
+  bool Install();
+  /// Makes the host bridge's static calls go to the device's classes through this bridge.
+  void ServeCallsOf(HostBridge& bridge);
+
+  /// A static method of a host class taking texts; its text (or "" for a void method).
+  std::optional<std::string> CallStatic(const std::string& className, const std::string& method,
+                                        const std::vector<std::string>& args = {});
+  bool ShowToast(const std::string& text, float seconds);
+  std::optional<std::string> ExternalStorageDirectory();
+
+  /// Loads a Tencent rewarded video for `posId`; its reports go to `onReport` on the frame thread.
+  bool LoadRewardVideo(const std::string& posId, bool muted, Report onReport);
+  bool ShowRewardVideo();
+  /// Builds the anti-addiction configuration in the builder's order and starts the service.
+  bool StartFcm(const FcmConfig& config, Report onReport);
+
+  /// Called by the proxies' native method, on whatever thread the JVM reports from.
+  void Deliver(std::int64_t listener, std::string event, int code, std::string text);
+
+private:
+  jclass FindClass(JNIEnv* env, const std::string& name, std::string& error);
+  jobject NewStringList(JNIEnv* env, const HostList& items);
+  std::int64_t AddListener(Report report);
+  bool Failed(const std::string& what, const std::string& why);
+
+  JavaVM* vm_;
+  jobject activity_ = nullptr;    ///< global reference
+  jobject classLoader_ = nullptr; ///< global reference: the activity's loader
+  jobject rewardVideo_ = nullptr; ///< global reference to the loaded ad
+  jobject fcmService_ = nullptr;  ///< global reference to the started service
+  MainThreadQueue& frameThread_;
+  std::mutex mutex_;
+  std::map<std::int64_t, Report> listeners_;
+  std::int64_t nextListener_ = 1;
+};
+
+} // namespace platform

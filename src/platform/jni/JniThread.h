@@ -1,0 +1,31 @@
+#pragma once
+#include <jni.h>
+
+#include <string>
+
+namespace platform {
+
+/// The calling thread's JNI environment: attached to the JVM for this scope when it was not,
+/// with a frame of local references freed at the end of it.
+class JniThread {
+public:
+  explicit JniThread(JavaVM* vm);
+  ~JniThread();
+  JniThread(const JniThread&) = delete;
+  JniThread& operator=(const JniThread&) = delete;
+
+  /// Null when the thread could not be attached.
+  JNIEnv* env() const { return env_; }
+
+  jstring ToJava(const std::string& text) const;
+  std::string FromJava(jstring text) const;
+  /// The pending Java exception as "class: message", cleared; "" when there is none.
+  std::string TakeException() const;
+
+private:
+  JavaVM* vm_;
+  JNIEnv* env_ = nullptr;
+  bool attached_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,149 @@
+// The game's half of the Android host, across a real JNI boundary: a JVM started in this
+// process with small Java classes standing in for the host application and the SDKs.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/host/HostBridge.h"
+#include "platform/jni/JniHost.h"
+#include "platform/jni/JniThread.h"
+#include "platform/log/Log.h"
+#include "platform/time/MainThreadQueue.h"
+
+namespace {
+using platform::JniHost;
+using platform::JniThread;
+
+JavaVM* Vm() {
+  static JavaVM* vm = [] {
+    std::string classPath = std::string("-Djava.class.path=") + TRICKFALL_JNI_CLASSES;
+    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
+    JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
+    JavaVM* made = nullptr;
+    JNIEnv* env = nullptr;
+    if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
+    return made;
+  }();
+  return vm;
+}
+
+bool Logged(const std::string& part) {
+  for (const std::string& line : platform::Log::Captured())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class JniBridge : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(Vm(), nullptr) << "no JVM";
+    platform::Log::SetEnabled(true);
+    platform::Log::StartCapture();
+    JniThread t(Vm());
+    jclass activityClass = t.env()->FindClass("com/tovu/trickfall/GameActivity");
+    ASSERT_NE(activityClass, nullptr);
+    jobject activity = t.env()->AllocObject(activityClass);
+    host = std::make_unique<JniHost>(Vm(), activity, frameThread);
+    ASSERT_TRUE(host->Install());
+  }
+  void TearDown() override {
+    host.reset();
+    platform::Log::StopCapture();
+    platform::Log::ClearCaptured();
+  }
+  std::string StaticText(const char* className, const char* field) {
+    JniThread t(Vm());
+    jclass klass = t.env()->FindClass(className);
+    return t.FromJava(static_cast<jstring>(t.env()->GetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"))));
+  }
+
+  platform::MainThreadQueue frameThread;
+  std::unique_ptr<JniHost> host;
+};
+
+TEST_F(JniBridge, AppClassAnswersAndAThrownExceptionOrAMissingClassIsAnsweredAsNoHost) {
+  EXPECT_EQ(host->CallStatic("com.tovu.trickfall.App", "GetChannel"), "HYKB");
+  EXPECT_EQ(host->CallStatic("com.tovu.trickfall.App", "Share", {"Trickfall: every level lies to you"}), "");
+  EXPECT_EQ(StaticText("com/tovu/trickfall/App", "lastShare"), "Trickfall: every level lies to you");
+
+  EXPECT_EQ(host->CallStatic("com.tovu.trickfall.App", "OpenOnHYKB", {"186305"}), std::nullopt);
+  EXPECT_TRUE(Logged("com.tovu.trickfall.App.OpenOnHYKB: java.lang.IllegalStateException: no store app for 186305"));
+  EXPECT_EQ(host->CallStatic("com.tovu.trickfall.Missing", "GetChannel"), std::nullopt);
+  EXPECT_TRUE(Logged("java.lang.ClassNotFoundException: com.tovu.trickfall.Missing"));
+  EXPECT_EQ(host->CallStatic("com.tovu.trickfall.App", "NoSuchMethod"), std::nullopt);
+  // The JVM is left clean for the next call.
+  EXPECT_EQ(host->CallStatic("com.tovu.trickfall.App", "GetChannel"), "HYKB");
+}
+
+TEST_F(JniBridge, TheHostBridgesStaticCallsGoToTheDevicesClasses) {
+  platform::HostBridge bridge;
+  host->ServeCallsOf(bridge);
+  EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "GetChannel"), "HYKB");
+  EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "OpenOnHYKB", {"186305"}), "") << "a failed call answers as no host";
+}
+
+TEST_F(JniBridge, ToastPlugInAndExternalStorage) {
+  EXPECT_TRUE(host->ShowToast("Progress is not saved yet", 2.5f));
+  EXPECT_EQ(StaticText("com/tovu/toast/ToastPlugin", "lastText"), "Progress is not saved yet");
+  EXPECT_EQ(host->ExternalStorageDirectory(), "/storage/emulated/0");
+}
+
+TEST_F(JniBridge, RewardedVideoReportsFromAJavaThreadReachTheFrameThreadOnce) {
+  std::vector<std::pair<std::string, std::thread::id>> reports;
+  auto record = [&](const std::string& event, int, const std::string&) { reports.emplace_back(event, std::this_thread::get_id()); };
+  ASSERT_TRUE(host->LoadRewardVideo("9081449395413432", false, record));
+  EXPECT_TRUE(reports.empty()) << "nothing runs on the JVM's thread";
+  frameThread.Drain();
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].first, "OnAdLoaded");
+  EXPECT_EQ(reports[1].first, "OnVideoCached");
+  EXPECT_EQ(reports[0].second, std::this_thread::get_id());
+
+  reports.clear();
+  ASSERT_TRUE(host->ShowRewardVideo());
+  frameThread.Drain();
+  frameThread.Drain();
+  int rewarded = 0;
+  for (const auto& [event, thread] : reports) rewarded += event == "OnRewarded";
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(reports.back().first, "OnAdClosed");
+}
+
+TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThread) {
+  platform::FcmConfig config;
+  config.normalPlayTime = 1.5f;
+  config.holidayPlayTime = 1.5f;
+  config.nightStartTime = "22";
+  config.nightEndTime = "8";
+  config.defaultPassword = "2580";
+  config.contact = "support@tovu.example";
+  config.holidayList = std::make_shared<platform::HostList>(platform::HostList{"2020-06-25", "2020-06-26"});
+  config.workdayList = std::make_shared<platform::HostList>(platform::HostList{"2020-06-28"});
+  std::vector<int> codes;
+  ASSERT_TRUE(host->StartFcm(config, [&](const std::string&, int code, const std::string&) { codes.push_back(code); }));
+  {
+    JniThread t(Vm());
+    JNIEnv* env = t.env();
+    jclass sdk = env->FindClass("com/m3839/fcm/sdk/HykbFcmSDK");
+    jobject built = env->GetStaticObjectField(sdk, env->GetStaticFieldID(sdk, "lastConfig", "Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;"));
+    jclass cfg = env->FindClass("com/m3839/fcm/sdk/HykbFcmSDKConfig");
+    jobject calls = env->GetObjectField(built, env->GetFieldID(cfg, "calls", "Ljava/util/List;"));
+    jmethodID toString = env->GetMethodID(env->FindClass("java/lang/Object"), "toString", "()Ljava/lang/String;");
+    EXPECT_EQ(t.FromJava(static_cast<jstring>(env->CallObjectMethod(calls, toString))),
+              "[setNormalPlayTime 1.5, setHolidayPlayTime 1.5, setNightStartTime 22, setNightEndTime 8, setDefaultPassword, "
+              "setContact support@tovu.example, setHolidayList 2, setWorkdayList 1, build]");
+    EXPECT_TRUE(env->GetStaticBooleanField(sdk, env->GetStaticFieldID(sdk, "debug", "Z")));
+    jmethodID report = env->GetStaticMethodID(sdk, "report", "(ILjava/lang/String;)V");
+    for (int code : {1000, 1001, 1002, 1003}) env->CallStaticVoidMethod(sdk, report, code, env->NewStringUTF("decided"));
+    ASSERT_FALSE(env->ExceptionCheck());
+  }
+  EXPECT_TRUE(codes.empty());
+  frameThread.Drain();
+  EXPECT_EQ(codes, (std::vector<int>{1000, 1001, 1002, 1003}));
+}
+
+} // namespace
