@@ -50,7 +50,8 @@ void Painter::FillRect(const Rect& r, Color c) {
   if (bakeOnly_ || Byte(c.a) == 0) return;
   Pixels p = ToPixels(r);
   SDL_Rect dst{p.x, p.y, p.w, p.h};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Blending at full alpha gives the colour itself; a plain fill (the loading cover) is far cheaper.
+  SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
   SDL_RenderFillRect(renderer_, &dst);
 }
@@ -81,16 +82,13 @@ void Painter::BakeSprite(const SpriteDraw& d, const Pixels& p) {
   // depending on where it lands; both are baked, so moving art finds either ready. Not for
   // art as large as the screen: four of those would cost more memory than the rest together.
   constexpr int kBothSizesArea = 512 * 512;
-  if (p.w * p.h > kBothSizesArea) {
-    textures_.Pixels(*d.sprite, p.w, p.h, d.look);
-    return;
-  }
+  if (p.w * p.h > kBothSizesArea) return textures_.Want(*d.sprite, p.w, p.h, d.look);
   auto sizes = [](float v) { return std::pair{static_cast<int>(std::floor(v)), static_cast<int>(std::ceil(v))}; };
   auto [w0, w1] = sizes(d.rect.width);
   auto [h0, h1] = sizes(d.rect.height);
   for (int w : {w0, w1})
     for (int h : {h0, h1})
-      if (w > 0 && h > 0) textures_.Pixels(*d.sprite, w, h, d.look); // repeats are cache hits
+      textures_.Want(*d.sprite, w, h, d.look);
 }
 
 void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {
@@ -118,10 +116,7 @@ void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float borde
   int tw = std::max(1, static_cast<int>(std::lround(nw * scale)));
   int th = std::max(1, static_cast<int>(std::lround(nh * scale)));
   TextureLook look{false, false, grey};
-  if (bakeOnly_) {
-    textures_.Pixels(sprite, tw, th, look);
-    return;
-  }
+  if (bakeOnly_) return textures_.Want(sprite, tw, th, look);
   const Raster* raster = direct_ ? textures_.Pixels(sprite, tw, th, look) : nullptr;
   SDL_Texture* t = direct_ ? nullptr : textures_.Get(sprite, tw, th, look);
   if (!raster && !t) return Placeholder(r);

@@ -65,8 +65,9 @@ public:
   const WorldView& view() const { return view_; }
   void SetView(const WorldView& view) { view_ = view; }
   TextureCache& textures() { return textures_; }
-  /// Only bakes the textures and texts drawing would use, even where they are transparent, and
-  /// draws nothing: art is made ahead, behind a loading cover, instead of on its first frame.
+  /// Only notes the textures (`TextureCache::Want`) and bakes the texts drawing would use, even
+  /// where they are transparent, and draws nothing: art is made ahead, behind a loading cover,
+  /// instead of on its first frame.
   void SetBakeOnly(bool bakeOnly) { bakeOnly_ = bakeOnly; }
   bool bakeOnly() const { return bakeOnly_; }
 

@@ -149,6 +149,7 @@ void Renderer::Prepare() {
     DrawWorld(painter, *cam, false);
   }
   for (Overlay* o : overlays_) o->DrawOverlay(painter);
+  textures_->BakeWanted();
 }
 
 void Renderer::Present() {
@@ -161,6 +162,9 @@ void Renderer::Present() {
 
 void Renderer::Render() {
   if (!runtime_.options().drawEveryFrame) return;
+  // The start screen's art, baked side by side rather than one sprite after another.
+  if (!drawn_) Prepare();
+  drawn_ = true;
   DrawFrame();
   Present();
   textures_->EndFrame();

@@ -86,6 +86,7 @@ private:
   std::unique_ptr<FontCache> fonts_;
   std::vector<Drawable*> drawables_;
   std::vector<Overlay*> overlays_;
+  bool drawn_ = false; ///< a frame was drawn by Render
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -37,8 +38,24 @@ public:
   void Draw(Painter& painter) override;
 
 private:
-  /// The unrotated world rectangle and whether it is mirrored; false without art.
-  bool Place(Painter& painter, Rect& world, bool& mirrorX, bool& mirrorY);
+  /// Where the sprite lies, worked out again only when its transform chain or its fields change
+  /// (culling asks every frame for every sprite).
+  struct Placement {
+    bool valid = false;
+    std::uint64_t version = 0; ///< the largest transform version along the chain of parents
+    std::string sprite;
+    float pixelsPerUnit = 0;
+    Vec2 pivot;
+    bool flipX = false, flipY = false;
+    bool drawn = false;  ///< there is art and it has an area
+    Rect world;          ///< unrotated
+    bool mirrorX = false, mirrorY = false;
+    float angle = 0;     ///< degrees about z
+    Rect bounds;         ///< holds the rotated sprite
+  };
+  const Placement& Place(Painter& painter);
+
+  Placement placement_;
 };
 
 } // namespace platform

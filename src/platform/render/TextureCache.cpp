@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/data/Resources.h"
@@ -154,7 +156,7 @@ bool TextureCache::NativeSize(const std::string& path, int& width, int& height) 
   return true;
 }
 
-SDL_Surface* TextureCache::Bake(Source& s, int width, int height) const {
+SDL_Surface* TextureCache::Bake(Source& s, int width, int height) {
   SDL_Surface* raster = nullptr;
   if (s.svg) {
     // Unlike IMG_Load_RW, the sized reader leaves the stream open.
@@ -186,14 +188,27 @@ SDL_Texture* TextureCache::TextureOf(Baked& baked) {
   return baked.texture;
 }
 
-TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
-  if (width <= 0 || height <= 0) return nullptr;
-  if (width > kMaxSide || height > kMaxSide) {
-    // Drawing something this large on screen means the size is wrong, and its pixels would not fit.
-    Log::Error("sprite \"" + path + "\": " + std::to_string(width) + " x " + std::to_string(height) +
-               " px is more than a picture may be (" + std::to_string(kMaxSide) + " a side)");
+bool TextureCache::Allowed(const std::string& path, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  if (width <= kMaxSide && height <= kMaxSide) return true;
+  // Drawing something this large on screen means the size is wrong, and its pixels would not fit.
+  Log::Error("sprite \"" + path + "\": " + std::to_string(width) + " x " + std::to_string(height) +
+             " px is more than a picture may be (" + std::to_string(kMaxSide) + " a side)");
+  return false;
+}
+
+TextureCache::Baked* TextureCache::Keep(const Key& key, Source& source, SDL_Surface* raster) {
+  if (!raster) {
+    source.ok = false; // reported once, then drawn as missing art
+    Log::Error("sprite \"" + std::get<0>(key) + "\" at " + std::to_string(std::get<1>(key)) + " x " +
+               std::to_string(std::get<2>(key)) + " px: " + SDL_GetError());
     return nullptr;
   }
+  return &(baked_[key] = Upload(raster, std::get<3>(key)));
+}
+
+TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
+  if (!Allowed(path, width, height)) return nullptr;
   Key key{path, width, height, look};
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
@@ -201,13 +216,48 @@ TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int 
   }
   Source* s = Load(path);
   if (!s) return nullptr;
-  SDL_Surface* raster = Bake(*s, width, height);
-  if (!raster) {
-    s->ok = false; // reported once, then drawn as missing art
-    Log::Error("sprite \"" + path + "\" at " + std::to_string(width) + " x " + std::to_string(height) + " px: " + SDL_GetError());
-    return nullptr;
+  return Keep(key, *s, Bake(*s, width, height));
+}
+
+void TextureCache::Want(const std::string& path, int width, int height, TextureLook look) {
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return; // reported when drawn
+  Key key{path, width, height, look};
+  if (auto it = baked_.find(key); it != baked_.end()) {
+    it->second.lastUsed = frame_;
+    return;
   }
-  return &(baked_[key] = Upload(raster, look));
+  wanted_.push_back(std::move(key));
+}
+
+void TextureCache::BakeWanted() {
+  std::sort(wanted_.begin(), wanted_.end());
+  wanted_.erase(std::unique(wanted_.begin(), wanted_.end()), wanted_.end());
+  struct Job {
+    const Key* key;
+    Source* source;
+    SDL_Surface* raster = nullptr;
+  };
+  std::vector<Job> jobs;
+  for (const Key& key : wanted_)
+    if (Source* s = Load(std::get<0>(key))) jobs.push_back({&key, s});
+  auto bake = [](Job& job) { job.raster = Bake(*job.source, std::get<1>(*job.key), std::get<2>(*job.key)); };
+  // Rasterising an SVG reads only its bytes, so those run side by side; copying a decoded
+  // picture maps its surface, so those stay on this thread.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < jobs.size();)
+      if (jobs[i].source->svg) bake(jobs[i]);
+  };
+  std::size_t workers = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (Job& job : jobs) {
+    if (!job.source->svg) bake(job);
+    Keep(*job.key, *job.source, job.raster);
+  }
+  wanted_.clear();
 }
 
 SDL_Texture* TextureCache::Get(const std::string& path, int width, int height, TextureLook look) {

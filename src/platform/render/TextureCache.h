@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -49,6 +50,11 @@ public:
   /// is kept while it is drawn every frame, so still sprites turn once and spinning ones per frame.
   const TurnedRaster* Turned(const std::string& path, int width, int height, TextureLook look, int pivotX, int pivotY,
                              float degrees);
+  /// Notes the sprite at width × height for `BakeWanted`, unless it is baked already.
+  void Want(const std::string& path, int width, int height, TextureLook look = {});
+  /// Bakes every wanted sprite, several at once on worker threads (rasterising SVG is most of
+  /// what a first frame costs); errors are reported as by `Pixels`.
+  void BakeWanted();
   /// A white anti-aliased disc of the given diameter in pixels.
   SDL_Texture* Disc(int diameter);
   /// Forgets textures that were not used recently; called once per frame.
@@ -69,8 +75,12 @@ private:
   using TurnKey = std::tuple<Key, int, int, float>;
 
   Source* Load(const std::string& path);
-  SDL_Surface* Bake(Source& source, int width, int height) const;
+  static SDL_Surface* Bake(Source& source, int width, int height);
   Baked* Find(const std::string& path, int width, int height, TextureLook look);
+  /// Whether the size may be baked; logs when it may not.
+  static bool Allowed(const std::string& path, int width, int height);
+  /// Keeps a finished bake; null (logged, the source marked broken) when it failed.
+  Baked* Keep(const Key& key, Source& source, SDL_Surface* raster);
   /// Applies the look; the raster keeps the surface.
   Baked Upload(SDL_Surface* surface, TextureLook look);
   /// The renderer's texture of the baked pixels, made once; null when it cannot be made.
@@ -81,6 +91,7 @@ private:
   std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
   std::map<Key, Baked> baked_;
   std::map<TurnKey, Turn> turns_;
+  std::vector<Key> wanted_;
   std::uint64_t frame_ = 0;
 };
 
