@@ -11,20 +11,21 @@
 namespace platform {
 
 const TypeInfo& SpriteRenderer::StaticType() {
-  static const TypeInfo info = TypeBuilder<SpriteRenderer>("SpriteRenderer", &Component::StaticType())
-      .Field<&SpriteRenderer::sprite>("sprite")
-      .Field<&SpriteRenderer::color>("color")
-      .Field<&SpriteRenderer::flipX>("flipX")
-      .Field<&SpriteRenderer::flipY>("flipY")
-      .Field<&SpriteRenderer::sortingLayer>("sortingLayer")
-      .Field<&SpriteRenderer::sortingOrder>("sortingOrder")
-      .Field<&SpriteRenderer::pixelsPerUnit>("pixelsPerUnit")
-      .Field<&SpriteRenderer::pivot>("pivot")
-      .Op<&SpriteRenderer::SetSprite>("SetSprite")
-      .Op<&SpriteRenderer::SetAlpha>("SetAlpha")
-      .Op<&SpriteRenderer::SetFlipX>("SetFlipX")
-      .Check<&SpriteRenderer::CheckConfig>()
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<SpriteRenderer>("SpriteRenderer", &Component::StaticType())
+          .Field<&SpriteRenderer::sprite>("sprite")
+          .Field<&SpriteRenderer::color>("color")
+          .Field<&SpriteRenderer::flipX>("flipX")
+          .Field<&SpriteRenderer::flipY>("flipY")
+          .Field<&SpriteRenderer::sortingLayer>("sortingLayer")
+          .Field<&SpriteRenderer::sortingOrder>("sortingOrder")
+          .Field<&SpriteRenderer::pixelsPerUnit>("pixelsPerUnit")
+          .Field<&SpriteRenderer::pivot>("pivot")
+          .Op<&SpriteRenderer::SetSprite>("SetSprite")
+          .Op<&SpriteRenderer::SetAlpha>("SetAlpha")
+          .Op<&SpriteRenderer::SetFlipX>("SetFlipX")
+          .Check<&SpriteRenderer::CheckConfig>()
+          .Build();
   return info;
 }
 
