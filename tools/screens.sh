@@ -57,7 +57,7 @@ for l in "${langs[@]}"; do
     tip_open "$at" no > "$work/tip-open.json"
     tip_open "$at" skip > "$work/result-win.json"
     shoot "$lang" "$shape" "$w" "$h" start --frames 40
-    for screen in story chapter level loading; do
+    for screen in story chapter level loading promotion rate; do
       shoot "$lang" "$shape" "$w" "$h" "$screen" --replay "$scripts/$screen.json"
     done
     for screen in play pause tip; do
@@ -67,5 +67,11 @@ for l in "${langs[@]}"; do
     shoot "$lang" "$shape" "$w" "$h" result-win --level Level_C1_Guide1 --replay "$work/result-win.json"
     shoot "$lang" "$shape" "$w" "$h" result-lose --level Level_C1_Run --replay "$scripts/result-lose.json"
   done
+done
+# The extras in traditional Chinese too, on a wide and a tall phone.
+tag=zh-Hant
+for s in "16x9:1334:750" "9x20:540:1200"; do
+  IFS=: read -r shape w h <<< "$s"
+  for screen in promotion rate; do shoot Chinese-T "$shape" "$w" "$h" "$screen" --replay "$scripts/$screen.json"; done
 done
 echo "wrote $(ls "$out" | wc -l) screenshots to $out"

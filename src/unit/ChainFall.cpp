@@ -1,5 +1,7 @@
 #include "unit/ChainFall.h"
 
+#include <string>
+
 #include "audio/SoundManager.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -27,6 +29,10 @@ const platform::TypeInfo& ChainFall::StaticType() {
 }
 
 void ChainFall::Awake() {
+  if (count < 1) {
+    platform::Log::Error(gameObject()->name() + ": ChainFall count must be at least 1, is " + std::to_string(count));
+    return;
+  }
   // A step anywhere on the row starts it, also a landing past the first tile.
   if (platform::BoxCollider2D* area = startArea.Get()) {
     area->size = {static_cast<float>(count) - 0.1f, 0.3f};

@@ -46,7 +46,6 @@ const platform::TypeInfo& ChaseMovement::StaticType() {
 void ChaseMovement::CheckConfig(platform::ConfigCheck& check) const {
   check.Positive("speed", speed);
   check.Positive("acceleration", acceleration);
-  check.Positive("size", std::min(size.x, size.y));
 }
 
 platform::GameObject* ChaseMovement::Target() const {

@@ -1,6 +1,7 @@
 #include "unit/PushPlatform.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
@@ -16,6 +17,11 @@ const platform::TypeInfo& PushPlatform::StaticType() {
 }
 
 void PushPlatform::Start() {
+  if (minX > maxX) {
+    platform::Log::Error(gameObject()->name() + ": PushPlatform track runs backwards (minX " + std::to_string(minX) +
+                         " > maxX " + std::to_string(maxX) + ")");
+    return;
+  }
   body_ = gameObject()->GetComponent<platform::Rigidbody2D>();
   if (!body_) {
     platform::Log::Error(gameObject()->name() + ": PushPlatform needs a Rigidbody2D");

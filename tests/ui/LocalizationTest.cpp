@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 
 #include "UiFixture.h"
 #include "platform/host/HostBridge.h"
@@ -146,3 +150,21 @@ TEST_F(GameTables, EveryLanguageHasEveryKeyTheGameAsksFor) {
 }
 
 } // namespace
+
+TEST(LanguageTables, TheThreeTablesHoldTheSameKeysEachOnce) {
+  std::map<std::string, std::set<std::string>> keys;
+  for (const char* table : {"English", "Chinese-S", "Chinese-T"}) {
+    std::ifstream in(std::filesystem::path(TRICKFALL_DATA_DIR) / "Localization" / (std::string(table) + ".txt"));
+    for (std::string line; std::getline(in, line);) {
+      size_t eq = line.find(" = ");
+      if (eq == std::string::npos || line.rfind("[", 0) == 0) continue;
+      EXPECT_TRUE(keys[table].insert(line.substr(0, eq)).second) << table << ": " << line.substr(0, eq) << " twice";
+    }
+  }
+  for (const auto& [table, set] : keys) {
+    std::vector<std::string> missing;
+    std::set_difference(keys["English"].begin(), keys["English"].end(), set.begin(), set.end(), std::back_inserter(missing));
+    EXPECT_TRUE(missing.empty()) << table << " lacks " << (missing.empty() ? "" : missing.front());
+    EXPECT_EQ(set.size(), keys["English"].size()) << table;
+  }
+}

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+class ConfigCheck;
+
 /// A rectangle around the object's origin (plus offset), scaled with the object.
 class BoxCollider2D : public Collider2D {
   TF_COMPONENT(BoxCollider2D)
@@ -11,6 +13,8 @@ public:
   Vec2 size{1, 1}; ///< width and height before scale
 
   void Shapes(std::vector<ColliderShape>& out) const override;
+  /// A shape needs a size: none or a negative one is refused when its file loads.
+  void CheckConfig(ConfigCheck& check) const;
 
 protected:
   bool ShapeFieldsChanged() const override { return size != builtSize_; }
