@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Main.h"
 #include "platform/host/HostBridge.h"
 #include "platform/jni/JniHost.h"
 #include "platform/jni/JniThread.h"
 #include "platform/log/Log.h"
+#include "platform/object/Scene.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/MainThreadQueue.h"
 
 namespace {
@@ -84,6 +87,20 @@ TEST_F(JniBridge, TheHostBridgesStaticCallsGoToTheDevicesClasses) {
   host->ServeCallsOf(bridge);
   EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "GetChannel"), "HYKB");
   EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "OpenOnHYKB", {"186305"}), "") << "a failed call answers as no host";
+}
+
+TEST_F(JniBridge, TheChannelTheHostNamesIsTheBuildsChannel) {
+  platform::RuntimeOptions options;
+  options.headless = true;
+  options.platform = "android";
+  options.settingsFile = ":memory:";
+  platform::Runtime rt(options);
+  host->ServeCallsOf(platform::HostBridge::Get());
+  Main* main = rt.scene().CreateObject("Main")->AddComponent<Main>();
+  main->identifier = "com.tovu.trickfall";
+  EXPECT_EQ(main->GetChannel(), "HYKB");
+  EXPECT_EQ(main->channelType, EChannelType::HYKB);
+  EXPECT_TRUE(Logged("cur channel HYKB"));
 }
 
 TEST_F(JniBridge, ToastPlugInAndExternalStorage) {

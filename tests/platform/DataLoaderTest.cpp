@@ -124,6 +124,7 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
       {"position beyond any level", R"({"position": [1e308, 0]})", "/position: the number 1e+308 is out of range"},
       {"scale beyond any level", R"({"scale": -1e9})", "/scale: the number -1000000000.0 is out of range"},
       {"integer that would wrap", R"({"components": [{"type": "Recorder", "count": 4294967297}]})", "/components/0/count: the integer 4294967297 does not fit 32 bits"},
+      {"sprite without pixel density", R"({"components": [{"type": "SpriteRenderer", "pixelsPerUnit": 0}]})", "SpriteRenderer: pixelsPerUnit must be above 0"},
       {"negative collider size", R"({"components": [{"type": "BoxCollider2D", "size": [-1, 1]}]})", "BoxCollider2D: size.x must be above 0"},
       {"colour channel out of range", R"({"components": [{"type": "Recorder", "tint": [2, 0, 0]}]})", "expected colour channels 0..1"},
   };

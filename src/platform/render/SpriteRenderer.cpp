@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/object/GameObject.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/Painter.h"
 
@@ -22,9 +23,12 @@ const TypeInfo& SpriteRenderer::StaticType() {
       .Op<&SpriteRenderer::SetSprite>("SetSprite")
       .Op<&SpriteRenderer::SetAlpha>("SetAlpha")
       .Op<&SpriteRenderer::SetFlipX>("SetFlipX")
+      .Check<&SpriteRenderer::CheckConfig>()
       .Build();
   return info;
 }
+
+void SpriteRenderer::CheckConfig(ConfigCheck& check) const { check.Positive("pixelsPerUnit", pixelsPerUnit); }
 
 namespace {
 std::uint64_t ChainVersion(const GameObject* o) {

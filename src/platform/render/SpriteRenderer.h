@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class ConfigCheck;
+
 /// A world sprite at its object's position, rotation and scale (a negative scale mirrors).
 class SpriteRenderer : public Component, public Drawable {
   TF_COMPONENT(SpriteRenderer)
@@ -27,6 +29,8 @@ public:
   void SetColor(Color c) { color = c; }
   void SetAlpha(float a) { color.a = a; }
   void SetFlipX(bool f) { flipX = f; }
+  /// Sprites need a pixel density: none or a negative one is refused when its file loads.
+  void CheckConfig(ConfigCheck& check) const;
 
   void OnEnable() override { Show(); }
   void OnDisable() override { Hide(); }
