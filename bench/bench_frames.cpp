@@ -188,14 +188,15 @@ void PackageRow() {
   Row("package size", Mb(static_cast<double>(fs::file_size(fs::canonical(package), ec)) / (1024 * 1024)), "<= 4 MB");
 }
 
-void LevelTable(int width, int height) {
+void LevelTable(int width, int height, bool window = false) {
+  const char* p99Target = width > 2000 ? "8 ms" : window ? "5 ms" : "3.3 ms";
   std::printf(
-      "\n  levels at %d x %d, headless, first play (cold caches); targets: first frame <= 16 ms, p99 <= %s\n", width,
-      height, width > 2000 ? "8 ms" : "3.3 ms");
+      "\n  levels at %d x %d, %s, first play (cold caches); targets: first frame <= 16 ms, p99 <= %s\n", width, height,
+      window ? "windowed" : "headless", p99Target);
   std::printf("  %-24s %8s %12s %10s %10s %7s\n", "level", "load", "first frame", "p99", "max", "frames");
   double worstFirst = 0, worstP99 = 0;
   for (const auto& [name, file] : WinningReplays()) {
-    LevelRun r = PlayLevel(name, file, false, width, height);
+    LevelRun r = PlayLevel(name, file, window, width, height);
     worstFirst = std::max(worstFirst, r.firstFrameMs);
     worstP99 = std::max(worstP99, r.p99Ms);
     std::printf(
@@ -224,5 +225,6 @@ int main(int argc, char** argv) {
   PackageRow();
   LevelTable(1334, 750);
   LevelTable(2400, 1080);
+  if (std::getenv("DISPLAY")) LevelTable(1334, 750, true);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -277,4 +278,32 @@ TEST_F(RenderFixture, HugeArtIsRefusedBeforeItIsRasterised) {
   for (const std::string& line : platform::Log::Captured())
     said |= line.find("20000 x 20000 px, more than art may be") != std::string::npos;
   EXPECT_TRUE(said);
+}
+
+TEST_F(RenderFixture, ArtBakedAheadDrawsTheSamePictureAsArtBakedWhenDrawn) {
+  // Fractional sizes, mirrored, turned, off screen and moving: what the bake-ahead pass must
+  // find the same sizes and looks for.
+  Sprite(scene(), "RedLeftBlueRight", {-3, 1})->gameObject()->SetLocalScale({1.37f, 0.83f, 1});
+  Sprite(scene(), "RedTopBlueBottom", {2.3f, -1.1f})->flipX = true;
+  Sprite(scene(), "Green", {0.4f, 2})->gameObject()->SetEulerAngles({0, 0, 30});
+  Sprite(scene(), "Blue", {40, 0});
+  SpriteRenderer* moving = Sprite(scene(), "White", {-1, -2});
+  moving->gameObject()->SetLocalScale({0.71f, 0.71f, 1});
+  auto picture = [&] {
+    moving->gameObject()->SetPosition({-1, -2});
+    Frames(1);
+    for (float x = -1; x < 1; x += 0.137f) {
+      moving->gameObject()->SetPosition({x, -2});
+      Frames(1);
+    }
+    return renderer->ReadScreen(0, 0, Screen::width(), Screen::height());
+  };
+  std::optional<Picture> ahead = picture(); // the first frame bakes everything ahead
+  // A new screen size starts the textures afresh; back at this size they are baked as drawn.
+  Screen::SetSize(640, 360);
+  Frames(1);
+  Screen::SetSize(1334, 750);
+  std::optional<Picture> asDrawn = picture();
+  ASSERT_TRUE(ahead && asDrawn);
+  EXPECT_TRUE(ahead->rgb == asDrawn->rgb);
 }

@@ -210,24 +210,22 @@ TextureCache::Baked* TextureCache::Keep(const Key& key, Source& source, SDL_Surf
 
 TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
   if (!Allowed(path, width, height)) return nullptr;
-  Key key{path, width, height, look};
-  if (auto it = baked_.find(key); it != baked_.end()) {
+  if (auto it = baked_.find(std::tie(path, width, height, look)); it != baked_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   Source* s = Load(path);
   if (!s) return nullptr;
-  return Keep(key, *s, Bake(*s, width, height));
+  return Keep(Key{path, width, height, look}, *s, Bake(*s, width, height));
 }
 
 void TextureCache::Want(const std::string& path, int width, int height, TextureLook look) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return; // reported when drawn
-  Key key{path, width, height, look};
-  if (auto it = baked_.find(key); it != baked_.end()) {
+  if (auto it = baked_.find(std::tie(path, width, height, look)); it != baked_.end()) {
     it->second.lastUsed = frame_;
     return;
   }
-  wanted_.push_back(std::move(key));
+  wanted_.emplace_back(path, width, height, look);
 }
 
 void TextureCache::BakeWanted() {

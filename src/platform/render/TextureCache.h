@@ -89,7 +89,7 @@ private:
   SDL_Renderer* renderer_;
   Resources& resources_;
   std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
-  std::map<Key, Baked> baked_;
+  std::map<Key, Baked, std::less<>> baked_; ///< looked up without copying the path
   std::map<TurnKey, Turn> turns_;
   std::vector<Key> wanted_;
   std::uint64_t frame_ = 0;
