@@ -22,11 +22,12 @@ public:
 };
 
 const platform::TypeInfo& Ticker::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Ticker>("Ticker", &Component::StaticType())
-      .Field<&Ticker::speed>("speed")
-      .Field<&Ticker::count>("count")
-      .Field<&Ticker::target>("target")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Ticker>("Ticker", &Component::StaticType())
+          .Field<&Ticker::speed>("speed")
+          .Field<&Ticker::count>("count")
+          .Field<&Ticker::target>("target")
+          .Build();
   return info;
 }
 

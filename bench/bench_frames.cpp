@@ -32,7 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 double MsSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-fs::path Store() { return fs::temp_directory_path() / ("trickfall-bench-frames-" + std::to_string(::getpid()) + ".db"); }
+fs::path Store() {
+  return fs::temp_directory_path() / ("trickfall-bench-frames-" + std::to_string(::getpid()) + ".db");
+}
 
 void RemoveStore() {
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Store().string() + suffix);
@@ -77,8 +79,9 @@ struct LevelRun {
 
 /// Plays the level's winning replay in a fresh runtime, drawing every frame.
 /// `started` runs once the main scene is drawn, `ended` after the replay, both in its runtime.
-LevelRun PlayLevel(const std::string& name, const fs::path& winFile, bool window, int width, int height,
-                   const std::function<void()>& started = {}, const std::function<void()>& ended = {}) {
+LevelRun PlayLevel(
+    const std::string& name, const fs::path& winFile, bool window, int width, int height,
+    const std::function<void()>& started = {}, const std::function<void()>& ended = {}) {
   LevelRun run{name};
   std::ifstream in(winFile, std::ios::binary);
   std::stringstream text;
@@ -128,12 +131,13 @@ int WindowChild() {
   if (replays.empty()) return 1;
   Clock::time_point t = Clock::now();
   double firstPaintMs = 0, paintMb = 0, playMb = 0, peak = 0;
-  LevelRun run = PlayLevel(replays.front().first, replays.front().second, true, 1334, 750,
-                           [&] {
-                             firstPaintMs = MsSince(t);
-                             ResidentMb(paintMb, peak);
-                           },
-                           [&] { ResidentMb(playMb, peak); });
+  LevelRun run = PlayLevel(
+      replays.front().first, replays.front().second, true, 1334, 750,
+      [&] {
+        firstPaintMs = MsSince(t);
+        ResidentMb(paintMb, peak);
+      },
+      [&] { ResidentMb(playMb, peak); });
   if (!run.ok) return 1;
   std::printf("%.1f %.1f %.1f\n", firstPaintMs, paintMb, peak);
   return 0;
@@ -184,17 +188,20 @@ void PackageRow() {
   Row("package size", Mb(static_cast<double>(fs::file_size(fs::canonical(package), ec)) / (1024 * 1024)), "<= 4 MB");
 }
 
-void LevelTable(int width, int height) {
-  std::printf("\n  levels at %d x %d, headless, first play (cold caches); targets: first frame <= 16 ms, p99 <= %s\n",
-              width, height, width > 2000 ? "8 ms" : "3.3 ms");
+void LevelTable(int width, int height, bool window = false) {
+  const char* p99Target = width > 2000 ? "8 ms" : window ? "5 ms" : "3.3 ms";
+  std::printf(
+      "\n  levels at %d x %d, %s, first play (cold caches); targets: first frame <= 16 ms, p99 <= %s\n", width, height,
+      window ? "windowed" : "headless", p99Target);
   std::printf("  %-24s %8s %12s %10s %10s %7s\n", "level", "load", "first frame", "p99", "max", "frames");
   double worstFirst = 0, worstP99 = 0;
   for (const auto& [name, file] : WinningReplays()) {
-    LevelRun r = PlayLevel(name, file, false, width, height);
+    LevelRun r = PlayLevel(name, file, window, width, height);
     worstFirst = std::max(worstFirst, r.firstFrameMs);
     worstP99 = std::max(worstP99, r.p99Ms);
-    std::printf("  %-24s %8.2f %12.2f %10.2f %10.2f %7d%s\n", name.c_str(), r.loadMs, r.firstFrameMs, r.p99Ms, r.maxMs,
-                r.frames, r.ok ? "" : "  (replay failed)");
+    std::printf(
+        "  %-24s %8.2f %12.2f %10.2f %10.2f %7d%s\n", name.c_str(), r.loadMs, r.firstFrameMs, r.p99Ms, r.maxMs,
+        r.frames, r.ok ? "" : "  (replay failed)");
   }
   std::printf("  %-24s %8s %12.2f %10.2f\n", "worst", "", worstFirst, worstP99);
 }
@@ -218,5 +225,6 @@ int main(int argc, char** argv) {
   PackageRow();
   LevelTable(1334, 750);
   LevelTable(2400, 1080);
+  if (std::getenv("DISPLAY")) LevelTable(1334, 750, true);
   return 0;
 }

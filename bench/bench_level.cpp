@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
+#include "core/GameTypes.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/runtime/Runtime.h"
 
@@ -28,7 +28,7 @@ void BM_LoadLevel(benchmark::State& state) {
   rt.sceneLoader().LoadScene("Main");
   rt.Frame(1.0f / 30.0f);
   GameCtrl* ctrl = GameCtrl::Instance();
-  ctrl->LoadLevel(1, 1, [] {});  // the template is parsed once, as in the game
+  ctrl->LoadLevel(1, 1, [] {}); // the template is parsed once, as in the game
   for (auto _ : state) {
     ctrl->LoadLevel(1, 1, [] {});
     state.PauseTiming();

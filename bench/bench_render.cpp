@@ -23,8 +23,8 @@ using namespace platform;
 namespace {
 
 const std::vector<std::string> kArt = {
-    "Art/Tiles/grass_top", "Art/Tiles/dirt", "Art/Tiles/stone", "Art/Level/box", "Art/Level/spikes",
-    "Art/Level/cloud", "Art/Level/key", "Art/Level/bush", "Art/Player/idle_0", "Art/Level/spring_extended"};
+    "Art/Tiles/grass_top", "Art/Tiles/dirt", "Art/Tiles/stone", "Art/Level/box",     "Art/Level/spikes",
+    "Art/Level/cloud",     "Art/Level/key",  "Art/Level/bush",  "Art/Player/idle_0", "Art/Level/spring_extended"};
 
 GameObject* UiElement(Scene& scene, GameObject* parent, Vec2 at, Vec2 size) {
   GameObject* o = scene.CreateObject("Element");
@@ -42,7 +42,8 @@ void BuildScene(Runtime& rt) {
   for (int i = 0; i < 500; ++i) {
     GameObject* o = scene.CreateObject("Sprite");
     // Spread over the view (17.8 × 10 units), a few flipped, some rotated like saws.
-    o->SetPosition({static_cast<float>(std::rand() % 170) / 10 - 8.5f, static_cast<float>(std::rand() % 90) / 10 - 4.5f});
+    o->SetPosition(
+        {static_cast<float>(std::rand() % 170) / 10 - 8.5f, static_cast<float>(std::rand() % 90) / 10 - 4.5f});
     if (i % 25 == 0) o->SetEulerAngles({0, 0, static_cast<float>(i)});
     auto* sr = o->AddComponent<SpriteRenderer>();
     sr->sprite.path = kArt[static_cast<size_t>(i) % kArt.size()];

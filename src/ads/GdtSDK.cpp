@@ -18,15 +18,16 @@ platform::MainThreadQueue& Frame() { return platform::Runtime::Current().mainThr
 } // namespace
 
 const platform::TypeInfo& GdtSDK::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<GdtSDK>("GdtSDK", &Component::StaticType())
-      .Op<&GdtSDK::InitID>("InitID")
-      .Op<&GdtSDK::InitSDK>("InitSDK")
-      .Op<&GdtSDK::LoadReardVideoAd>("LoadReardVideoAd")
-      .Op<&GdtSDK::LoadInterAd>("LoadInterAd")
-      .Op<&GdtSDK::ShowInterAd>("ShowInterAd")
-      .Op<&GdtSDK::LoadAndShowBanner>("LoadAndShowBanner")
-      .Op<&GdtSDK::CloseBannerAdView>("CloseBannerAdView")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<GdtSDK>("GdtSDK", &Component::StaticType())
+          .Op<&GdtSDK::InitID>("InitID")
+          .Op<&GdtSDK::InitSDK>("InitSDK")
+          .Op<&GdtSDK::LoadReardVideoAd>("LoadReardVideoAd")
+          .Op<&GdtSDK::LoadInterAd>("LoadInterAd")
+          .Op<&GdtSDK::ShowInterAd>("ShowInterAd")
+          .Op<&GdtSDK::LoadAndShowBanner>("LoadAndShowBanner")
+          .Op<&GdtSDK::CloseBannerAdView>("CloseBannerAdView")
+          .Build();
   return info;
 }
 

@@ -26,12 +26,12 @@ public:
   std::string rewardVideoPosId;   ///< rewarded-video position, from gadRewardVideoPosID
   std::string nativeExpressPosId; ///< native express position, from gadNativeExpressPosId; stored only
   static inline const std::string TagForLog = "GDT_Kirra";
-  std::shared_ptr<platform::Ad> interAd;       ///< the current interstitial, or none
-  static inline bool isInterAdLoaded = false;  ///< the current interstitial loaded and was not shown yet
-  std::shared_ptr<platform::Ad> rewardVideoAd; ///< the current rewarded video, or none
-  static inline bool isRewardVideoLoaded = false; ///< the current video loaded and was not shown yet
+  std::shared_ptr<platform::Ad> interAd;                 ///< the current interstitial, or none
+  static inline bool isInterAdLoaded = false;            ///< the current interstitial loaded and was not shown yet
+  std::shared_ptr<platform::Ad> rewardVideoAd;           ///< the current rewarded video, or none
+  static inline bool isRewardVideoLoaded = false;        ///< the current video loaded and was not shown yet
   static inline RewardVideoCallBack rewardVideoCallBack; ///< callback of the video being shown, or none
-  std::shared_ptr<platform::Ad> banner;        ///< the last banner created, or none
+  std::shared_ptr<platform::Ad> banner;                  ///< the last banner created, or none
 
   void Awake() override;
   void Start() override;

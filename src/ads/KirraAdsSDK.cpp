@@ -3,9 +3,10 @@
 #include "ads/SDKManager.h"
 
 const platform::TypeInfo& KirraAdsSDK::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<KirraAdsSDK>("KirraAdsSDK", &Component::StaticType())
-      .Op<&KirraAdsSDK::InitKirraAds>("InitKirraAds")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<KirraAdsSDK>("KirraAdsSDK", &Component::StaticType())
+          .Op<&KirraAdsSDK::InitKirraAds>("InitKirraAds")
+          .Build();
   return info;
 }
 

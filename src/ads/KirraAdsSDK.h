@@ -7,10 +7,10 @@
 class KirraAdsSDK : public Singleton<KirraAdsSDK> {
   TF_COMPONENT(KirraAdsSDK)
 public:
-  std::string androidGameId;               ///< from SDKData.kirraAdsAndroidGameId
-  std::string IOSGameId;                   ///< from SDKData.kirraAdsIOSGameId
+  std::string androidGameId;                 ///< from SDKData.kirraAdsAndroidGameId
+  std::string IOSGameId;                     ///< from SDKData.kirraAdsIOSGameId
   std::string placements1 = "rewardedVideo"; ///< first placement id
-  std::string placements2 = "video";       ///< second placement id
+  std::string placements2 = "video";         ///< second placement id
 
   void Awake() override;
   void Start() override;

@@ -17,13 +17,13 @@ public:
   /// Called at most once per request, on the frame thread, when the network reports the reward.
   using RewardVideoCallBack = std::function<void()>;
 
-  bool Admob = false;     ///< make the AdMob holder at start
-  bool AdmobTest = false; ///< AdMob test mode; only logged at start
-  bool Gad = false;       ///< the Tencent network is on: its holder, its preloads, reloads after use
-  bool Umeng = false;     ///< make the usage-analytics holder at start
-  bool TT = false;        ///< make the Pangle holder at start
-  bool KirraAds = false;  ///< make the KirraAds holder at start
-  platform::ResourcePath sdkData;  ///< the identifiers' record; empty: "Config/SDKData"
+  bool Admob = false;                   ///< make the AdMob holder at start
+  bool AdmobTest = false;               ///< AdMob test mode; only logged at start
+  bool Gad = false;                     ///< the Tencent network is on: its holder, its preloads, reloads after use
+  bool Umeng = false;                   ///< make the usage-analytics holder at start
+  bool TT = false;                      ///< make the Pangle holder at start
+  bool KirraAds = false;                ///< make the KirraAds holder at start
+  platform::ResourcePath sdkData;       ///< the identifiers' record; empty: "Config/SDKData"
   EADType bannerAdType = EADType::None; ///< network that shows banners
   platform::AdOrientation ttRewardVideoOri = platform::AdOrientation::Horizontal; ///< Pangle video orientation
   std::vector<EADType> rewardVideoQueue;    ///< rotation of networks for rewarded videos

@@ -1,11 +1,11 @@
 #include "ads/TTSDK.h"
 
+#include "ads/SDKManager.h"
 #include "ads/tt/AppDownloadListener.h"
 #include "ads/tt/ExpressAdInteractionListener.h"
 #include "ads/tt/ExpressAdListener.h"
 #include "ads/tt/RewardAdInteractionListener.h"
 #include "ads/tt/RewardVideoAdListener.h"
-#include "ads/SDKManager.h"
 #include "ads/tt/TTNativeAdListener.h"
 #include "platform/host/AdNetwork.h"
 #include "platform/host/HostBridge.h"
@@ -24,13 +24,14 @@ platform::AdSlot Slot(platform::AdKind kind, const std::string& codeId) {
 } // namespace
 
 const platform::TypeInfo& TTSDK::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<TTSDK>("TTSDK", &Component::StaticType())
-      .Op<&TTSDK::InitCodeId>("InitCodeId")
-      .Op<&TTSDK::LoadInterAd>("LoadInterAd")
-      .Op<&TTSDK::ShowInterAd>("ShowInterAd")
-      .Op<&TTSDK::LoadBannerAd>("LoadBannerAd")
-      .Op<&TTSDK::ShowBannerAd>("ShowBannerAd")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<TTSDK>("TTSDK", &Component::StaticType())
+          .Op<&TTSDK::InitCodeId>("InitCodeId")
+          .Op<&TTSDK::LoadInterAd>("LoadInterAd")
+          .Op<&TTSDK::ShowInterAd>("ShowInterAd")
+          .Op<&TTSDK::LoadBannerAd>("LoadBannerAd")
+          .Op<&TTSDK::ShowBannerAd>("ShowBannerAd")
+          .Build();
   return info;
 }
 

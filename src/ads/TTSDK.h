@@ -17,10 +17,10 @@ class TTSDK : public Singleton<TTSDK> {
 public:
   using RewardVideoCallBack = std::function<void()>;
 
-  std::string appId;             ///< Pangle app id, from SDKData.ttAppid
-  std::string bannerCodeId;      ///< native banner code id, from ttBannerCodeId
-  std::string interCodeId;       ///< express interstitial code id, from ttInterCodeId
-  std::string rewardVideoCodeId; ///< rewarded-video code id, from ttRewardVideoCodeId
+  std::string appId;                                    ///< Pangle app id, from SDKData.ttAppid
+  std::string bannerCodeId;                             ///< native banner code id, from ttBannerCodeId
+  std::string interCodeId;                              ///< express interstitial code id, from ttInterCodeId
+  std::string rewardVideoCodeId;                        ///< rewarded-video code id, from ttRewardVideoCodeId
   std::shared_ptr<platform::Ad> mBannerAd;              ///< the loaded native banner, or none
   std::shared_ptr<platform::Ad> mIntersititialAd;       ///< set with the native banner; not read
   std::shared_ptr<platform::Ad> mExpressFeedad;         ///< loaded feed express ad (kind 0), or none

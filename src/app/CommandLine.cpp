@@ -24,7 +24,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
   CommandLine cl;
   auto value = [&](size_t& i, std::string& out) {
     // An empty value would quietly mean "the default" (the user's own settings file, a run without end).
-    if (i + 1 >= args.size() || args[i + 1].empty()) { cl.error = args[i] + " needs a value"; return false; }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      cl.error = args[i] + " needs a value";
+      return false;
+    }
     out = args[++i];
     return true;
   };
@@ -37,11 +40,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--frames") {
       std::string n;
       if (value(i, n) && !ToInt(n, cl.frames)) cl.error = "--frames needs a whole number, got \"" + n + "\"";
-    }
-    else if (a == "--level") value(i, cl.level);
-    else if (a == "--replay") { value(i, cl.replay); cl.headless = true; }
-    else if (a == "--screenshot") { value(i, cl.screenshot); cl.headless = true; }
-    else if (a == "--record") value(i, cl.record);
+    } else if (a == "--level") value(i, cl.level);
+    else if (a == "--replay") {
+      value(i, cl.replay);
+      cl.headless = true;
+    } else if (a == "--screenshot") {
+      value(i, cl.screenshot);
+      cl.headless = true;
+    } else if (a == "--record") value(i, cl.record);
     else if (a == "--trace") value(i, cl.trace);
     else if (a == "--size") {
       std::string size;
@@ -49,19 +55,21 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (value(i, size)) x = size.find('x');
       if (x == std::string::npos || !ToInt(size.substr(0, x), cl.width) || !ToInt(size.substr(x + 1), cl.height) ||
           cl.width < 1 || cl.height < 1 || cl.width > kMaxScreenSide || cl.height > kMaxScreenSide)
-        cl.error = "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", got \"" + size + "\"";
-    }
-    else if (a == "--data") value(i, cl.dataDir);
+        cl.error =
+            "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", got \"" +
+            size + "\"";
+    } else if (a == "--data") value(i, cl.dataDir);
     else if (a == "--settings") value(i, cl.settingsFile);
-    else if (a == "--describe") { value(i, cl.describe); cl.headless = true; }
-    else if (a == "--first-scene") value(i, cl.firstScene);
+    else if (a == "--describe") {
+      value(i, cl.describe);
+      cl.headless = true;
+    } else if (a == "--first-scene") value(i, cl.firstScene);
     else if (a == "--channel") value(i, cl.channel);
     else if (a == "--lang") value(i, cl.language);
     else if (a == "--platform") {
       if (value(i, cl.platform) && cl.platform != "desktop" && cl.platform != "android")
         cl.error = "--platform is desktop or android, got \"" + cl.platform + "\"";
-    }
-    else cl.error = "unknown argument \"" + a + "\"";
+    } else cl.error = "unknown argument \"" + a + "\"";
   }
   if (cl.error.empty() && !cl.screenshot.empty() && cl.frames < 0) cl.frames = 1;
   if (!cl.language.empty() && !KnownLanguage(cl.language)) {

@@ -1,9 +1,9 @@
 #include "app/DebugOverlay.h"
 
 #include <SDL.h>
-#include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
 
 #include <cstdio>
 
@@ -43,8 +43,9 @@ DebugOverlay::DebugOverlay(platform::Runtime& runtime) : runtime_(runtime) {
       if (!visible_ || !ImGui::GetCurrentContext()) return false;
       const auto* e = static_cast<const SDL_Event*>(event);
       ImGui_ImplSDL2_ProcessEvent(e);
-      bool pointer = e->type == SDL_MOUSEBUTTONDOWN || e->type == SDL_MOUSEBUTTONUP || e->type == SDL_MOUSEMOTION ||
-                     e->type == SDL_MOUSEWHEEL;
+      bool pointer =
+          e->type == SDL_MOUSEBUTTONDOWN || e->type == SDL_MOUSEBUTTONUP || e->type == SDL_MOUSEMOTION ||
+          e->type == SDL_MOUSEWHEEL;
       bool key = e->type == SDL_KEYDOWN || e->type == SDL_KEYUP || e->type == SDL_TEXTINPUT;
       return (pointer && ImGui::GetIO().WantCaptureMouse) || (key && ImGui::GetIO().WantCaptureKeyboard);
     });
@@ -129,8 +130,9 @@ void DebugOverlay::DrawPlayer() {
   platform::Vec3 p = unit->gameObject()->position();
   platform::Vec2 v;
   if (auto* body = unit->GetComponent<platform::Rigidbody2D>()) v = body->velocity();
-  ImGui::Text("Player at (%.2f, %.2f), velocity (%.2f, %.2f), %s", p.x, p.y, v.x, v.y,
-              unit->IsGrounded() ? "on the ground" : "in the air");
+  ImGui::Text(
+      "Player at (%.2f, %.2f), velocity (%.2f, %.2f), %s", p.x, p.y, v.x, v.y,
+      unit->IsGrounded() ? "on the ground" : "in the air");
 }
 
 void DebugOverlay::DrawWorldShapes(platform::Painter& painter) {
@@ -145,8 +147,9 @@ void DebugOverlay::DrawWorldShapes(platform::Painter& painter) {
     ImVec2 a = ToScreen(*camera, {b.min.x, b.max.y}, height), z = ToScreen(*camera, {b.max.x, b.min.y}, height);
     ImU32 colour = c->isTrigger ? IM_COL32(255, 160, 0, 200) : IM_COL32(0, 200, 120, 200);
     for (const platform::Bounds2D& piece : c->pieceBounds())
-      draw->AddRect(ToScreen(*camera, {piece.min.x, piece.max.y}, height), ToScreen(*camera, {piece.max.x, piece.min.y}, height),
-                    colour, 0, 0, 2);
+      draw->AddRect(
+          ToScreen(*camera, {piece.min.x, piece.max.y}, height), ToScreen(*camera, {piece.max.x, piece.min.y}, height),
+          colour, 0, 0, 2);
     TriggerBase* trigger = c->GetComponent<TriggerBase>();
     if (trigger) {
       Flash& f = flashes_[trigger];

@@ -12,7 +12,7 @@ namespace platform {
 class Runtime;
 class GameObject;
 class Component;
-}
+} // namespace platform
 class TriggerBase;
 
 /// A designer's window over the running game (debug builds, or --debug), toggled with F1:
@@ -46,8 +46,8 @@ private:
   void DrawClock();
 
   struct Flash {
-    int count = 0;        ///< firings seen so far
-    double until = 0;     ///< game time the flash ends
+    int count = 0;    ///< firings seen so far
+    double until = 0; ///< game time the flash ends
   };
 
   platform::Runtime& runtime_;

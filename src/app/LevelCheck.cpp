@@ -52,7 +52,8 @@ std::unique_ptr<platform::Runtime> StartGame(const platform::RuntimeOptions& opt
 }
 } // namespace
 
-std::string LevelCheck::Play(const std::string& levelName, const platform::ReplayScript& script, const std::string& file) {
+std::string LevelCheck::Play(
+    const std::string& levelName, const platform::ReplayScript& script, const std::string& file) {
   platform::RuntimeOptions options = options_;
   fs::path store = fs::temp_directory_path() / ("trickfall-check-" + std::to_string(::getpid()) + ".db");
   fs::remove(store);
@@ -116,7 +117,9 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, bool hasTrap, i
     if (std::string why = Play(levelName, file.string()); !why.empty()) return file.filename().string() + ": " + why;
   fs::path win = fs::path(replayDir_) / levelName / "win.json";
   if (!fs::exists(win)) return "no win.json";
-  bool losing = std::any_of(files.begin(), files.end(), [](const fs::path& f) { return f.filename().string().starts_with("lose_"); });
+  bool losing = std::any_of(files.begin(), files.end(), [](const fs::path& f) {
+    return f.filename().string().starts_with("lose_");
+  });
   if (hasTrap && !losing) return "it has traps but no lose_*.json walks into one";
   return CheckSlack(levelName, win.string(), summary);
 }
@@ -124,16 +127,17 @@ std::string LevelCheck::CheckLevel(const std::string& levelName, bool hasTrap, i
 int LevelCheck::Run() {
   OutcomeCheck::Add();
   struct Entry {
-    LevelData level;       ///< its catalogue entry
-    bool exists = false;   ///< its resource loads
-    bool hasTrap = false;  ///< something in it can lose the level
+    LevelData level;         ///< its catalogue entry
+    bool exists = false;     ///< its resource loads
+    bool hasTrap = false;    ///< something in it can lose the level
     std::string loadError{}; ///< the level file is refused: the file, object path and reason
   };
   std::vector<Entry> levels;
   {
     std::string error;
     platform::RuntimeOptions options = options_;
-    options.settingsFile = (fs::temp_directory_path() / ("trickfall-check-list-" + std::to_string(::getpid()) + ".db")).string();
+    options.settingsFile =
+        (fs::temp_directory_path() / ("trickfall-check-list-" + std::to_string(::getpid()) + ".db")).string();
     auto rt = StartGame(options, error);
     if (!rt) {
       std::printf("main scene: %s\n0 passed, 1 failed\n", error.c_str());

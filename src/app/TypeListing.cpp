@@ -27,8 +27,9 @@ bool TypeListing::Print(const platform::TypeRegistry& types, const std::string& 
     std::fprintf(stderr, "trickfall: unknown component type \"%s\"\n", name.c_str());
     return false;
   }
-  std::printf("%s%s%s%s\n", type->name.c_str(), type->base ? " : " : "", type->base ? type->base->name.c_str() : "",
-              type->create ? "" : " (abstract)");
+  std::printf(
+      "%s%s%s%s\n", type->name.c_str(), type->base ? " : " : "", type->base ? type->base->name.c_str() : "",
+      type->create ? "" : " (abstract)");
   auto sample = type->create ? type->create() : nullptr;
   std::printf("fields:\n");
   for (const platform::FieldInfo* f : type->AllFields()) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-namespace platform { class TypeRegistry; }
+namespace platform {
+class TypeRegistry;
+}
 
 /// Prints a component type's description: `trickfall --describe TYPE`.
 class TypeListing {

@@ -109,7 +109,10 @@ bool Capture(platform::Runtime& rt, const std::string& file) {
 
 int main(int argc, char** argv) {
   CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
-  if (cl.help) { std::fputs(CommandLine::Usage(), stdout); return 0; }
+  if (cl.help) {
+    std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
   if (!cl.error.empty()) {
     std::fprintf(stderr, "trickfall: %s\n%s", cl.error.c_str(), CommandLine::Usage());
     return 2;

@@ -15,17 +15,18 @@ platform::Settings& Store() { return platform::Runtime::Current().settings(); }
 } // namespace
 
 const platform::TypeInfo& SoundManager::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<SoundManager>("SoundManager", &Component::StaticType())
-      .Field<&SoundManager::audioChannelCount>("audioChannelCount")
-      .Op<&SoundManager::StopSound>("StopSound")
-      .Op<&SoundManager::ResumeSound>("ResumeSound")
-      .Op<&SoundManager::StopMusic>("StopMusic")
-      .Op<&SoundManager::ResumeMusic>("ResumeMusic")
-      .Op<&SoundManager::ChangePitch>("ChangePitch")
-      .Op<&SoundManager::ResumePitch>("ResumePitch")
-      .Op<&SoundManager::ClearAllAudioClip>("ClearAllAudioClip")
-      .Op<&SoundManager::PlayEffect>("PlayEffect")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<SoundManager>("SoundManager", &Component::StaticType())
+          .Field<&SoundManager::audioChannelCount>("audioChannelCount")
+          .Op<&SoundManager::StopSound>("StopSound")
+          .Op<&SoundManager::ResumeSound>("ResumeSound")
+          .Op<&SoundManager::StopMusic>("StopMusic")
+          .Op<&SoundManager::ResumeMusic>("ResumeMusic")
+          .Op<&SoundManager::ChangePitch>("ChangePitch")
+          .Op<&SoundManager::ResumePitch>("ResumePitch")
+          .Op<&SoundManager::ClearAllAudioClip>("ClearAllAudioClip")
+          .Op<&SoundManager::PlayEffect>("PlayEffect")
+          .Build();
   return info;
 }
 

@@ -13,11 +13,11 @@ public:
   static constexpr int SOUND_OPEN = 1;
   static constexpr int SOUND_MUTE = 2;
 
-  int audioChannelCount = 10;                               ///< effect channels made at creation
+  int audioChannelCount = 10;                                      ///< effect channels made at creation
   std::vector<platform::Ref<platform::AudioSource>> audioChannels; ///< the effect channels, in creation order
-  platform::Ref<platform::AudioSource> musicChannel;        ///< the music channel
-  bool soundOpen = true;                                    ///< effects switch
-  bool musicOpen = true;                                    ///< music switch
+  platform::Ref<platform::AudioSource> musicChannel;               ///< the music channel
+  bool soundOpen = true;                                           ///< effects switch
+  bool musicOpen = true;                                           ///< music switch
 
   void Awake() override;
   void OnEnable() override;

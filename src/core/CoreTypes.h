@@ -1,6 +1,8 @@
 #pragma once
 
-namespace platform { class TypeRegistry; }
+namespace platform {
+class TypeRegistry;
+}
 
 /// Registers the game core's component types.
 class CoreTypes {

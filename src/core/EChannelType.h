@@ -16,13 +16,7 @@ enum class EChannelType : int {
 template <>
 struct platform::EnumNames<EChannelType> {
   static constexpr platform::EnumEntry entries[] = {
-      {"AppleStore", 0},
-      {"GooglePlay", 1},
-      {"TapTap", 2},
-      {"CoolApk", 3},
-      {"HYKB", 4},
-      {"Game4399", 5},
-      {"WDJ", 6},
-      {"None", 7},
+      {"AppleStore", 0}, {"GooglePlay", 1}, {"TapTap", 2}, {"CoolApk", 3},
+      {"HYKB", 4},       {"Game4399", 5},   {"WDJ", 6},    {"None", 7},
   };
 };

@@ -8,8 +8,8 @@ namespace TovuEvent {
 
 /// A handler of the bus; two handlers are equal when they name the same receiver and operation.
 struct EventHandler {
-  platform::ListenerKey key;                                  ///< receiver and operation
-  std::function<void(platform::Object*, const Event&)> call;  ///< the call
+  platform::ListenerKey key;                                 ///< receiver and operation
+  std::function<void(platform::Object*, const Event&)> call; ///< the call
 
   template <class C>
   static EventHandler Of(C* receiver, void (C::*method)(platform::Object*, const Event&)) {

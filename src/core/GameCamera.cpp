@@ -6,16 +6,17 @@
 #include "platform/render/Screen.h"
 
 const platform::TypeInfo& GameCamera::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<GameCamera>("GameCamera", &Component::StaticType())
-      .Field<&GameCamera::lightCamera>("lightCamera")
-      .Field<&GameCamera::curCamera>("curCamera")
-      .Field<&GameCamera::sizeMin>("sizeMin")
-      .Field<&GameCamera::sizeMax>("sizeMax")
-      .Field<&GameCamera::rateMin>("rateMin")
-      .Field<&GameCamera::rateMax>("rateMax")
-      .Op<&GameCamera::SetCameraSize>("SetCameraSize")
-      .Op<&GameCamera::SetLeftRightPos>("SetLeftRightPos")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<GameCamera>("GameCamera", &Component::StaticType())
+          .Field<&GameCamera::lightCamera>("lightCamera")
+          .Field<&GameCamera::curCamera>("curCamera")
+          .Field<&GameCamera::sizeMin>("sizeMin")
+          .Field<&GameCamera::sizeMax>("sizeMax")
+          .Field<&GameCamera::rateMin>("rateMin")
+          .Field<&GameCamera::rateMax>("rateMax")
+          .Op<&GameCamera::SetCameraSize>("SetCameraSize")
+          .Op<&GameCamera::SetLeftRightPos>("SetLeftRightPos")
+          .Build();
   return info;
 }
 

@@ -31,31 +31,32 @@
 using platform::Log;
 
 const platform::TypeInfo& GameCtrl::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<GameCtrl>("GameCtrl", &Component::StaticType())
-      .Field<&GameCtrl::cameraDefautPos>("cameraDefautPos")
-      .Field<&GameCtrl::loseEffect>("loseEffect")
-      .Field<&GameCtrl::adShowCountDown>("adShowCountDown")
-      .Field<&GameCtrl::startPanel>("startPanel")
-      .Field<&GameCtrl::chapterPanel>("chapterPanel")
-      .Field<&GameCtrl::levelPanel>("levelPanel")
-      .Field<&GameCtrl::playPanel>("playPanel")
-      .Field<&GameCtrl::pausePanel>("pausePanel")
-      .Field<&GameCtrl::resultPanel>("resultPanel")
-      .Field<&GameCtrl::tipPanel>("tipPanel")
-      .Field<&GameCtrl::loadingPanel>("loadingPanel")
-      .Field<&GameCtrl::storyPanel>("storyPanel")
-      .Field<&GameCtrl::followCamera>("followCamera")
-      .Field<&GameCtrl::followConfiner>("followConfiner")
-      .Field<&GameCtrl::curTarget>("curTarget")
-      .Field<&GameCtrl::curUnit>("curUnit")
-      .State<&GameCtrl::gameState>("gameState")
-      .State<&GameCtrl::curChapterId>("curChapterId")
-      .State<&GameCtrl::curLevelId>("curLevelId")
-      .State<&GameCtrl::gameResult>("gameResult")
-      .Op<&GameCtrl::ReleaseCurLevel>("ReleaseCurLevel")
-      .Op<&GameCtrl::ResetCurLevel>("ResetCurLevel")
-      .Op<&GameCtrl::SetGameCamera>("SetGameCamera")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<GameCtrl>("GameCtrl", &Component::StaticType())
+          .Field<&GameCtrl::cameraDefautPos>("cameraDefautPos")
+          .Field<&GameCtrl::loseEffect>("loseEffect")
+          .Field<&GameCtrl::adShowCountDown>("adShowCountDown")
+          .Field<&GameCtrl::startPanel>("startPanel")
+          .Field<&GameCtrl::chapterPanel>("chapterPanel")
+          .Field<&GameCtrl::levelPanel>("levelPanel")
+          .Field<&GameCtrl::playPanel>("playPanel")
+          .Field<&GameCtrl::pausePanel>("pausePanel")
+          .Field<&GameCtrl::resultPanel>("resultPanel")
+          .Field<&GameCtrl::tipPanel>("tipPanel")
+          .Field<&GameCtrl::loadingPanel>("loadingPanel")
+          .Field<&GameCtrl::storyPanel>("storyPanel")
+          .Field<&GameCtrl::followCamera>("followCamera")
+          .Field<&GameCtrl::followConfiner>("followConfiner")
+          .Field<&GameCtrl::curTarget>("curTarget")
+          .Field<&GameCtrl::curUnit>("curUnit")
+          .State<&GameCtrl::gameState>("gameState")
+          .State<&GameCtrl::curChapterId>("curChapterId")
+          .State<&GameCtrl::curLevelId>("curLevelId")
+          .State<&GameCtrl::gameResult>("gameResult")
+          .Op<&GameCtrl::ReleaseCurLevel>("ReleaseCurLevel")
+          .Op<&GameCtrl::ResetCurLevel>("ResetCurLevel")
+          .Op<&GameCtrl::SetGameCamera>("SetGameCamera")
+          .Build();
   return info;
 }
 
@@ -139,7 +140,8 @@ void GameCtrl::CreateLevelData(int chatperId, int levelId, const std::string& lN
 void GameCtrl::InitChapterIsOpen() {
   chapterIsOpenDic.clear();
   for (int chapter = 1; chapter <= kChapterCount; ++chapter)
-    chapterIsOpenDic[chapter] = Store().GetInt(UConst::Format(UConst::KEY_IS_CHAPTER_OPEN, chapter), chapter == 1 ? 1 : -1) > 0;
+    chapterIsOpenDic[chapter] =
+        Store().GetInt(UConst::Format(UConst::KEY_IS_CHAPTER_OPEN, chapter), chapter == 1 ? 1 : -1) > 0;
 }
 
 void GameCtrl::InitChapterMaxLevelId() {
@@ -282,7 +284,8 @@ void GameCtrl::SetGameCamera() {
   if (useFollow && follow) {
     follow->gameObject()->SetPosition(cameraDefautPos);
     if (main) follow->orthographicSize = main->orthographicSize;
-    if (platform::FollowCamera* confiner = followConfiner.Get()) confiner->SetBoundingShape(level->boundingShapCollider2D.Get());
+    if (platform::FollowCamera* confiner = followConfiner.Get())
+      confiner->SetBoundingShape(level->boundingShapCollider2D.Get());
   }
   if (follow) follow->SetEnabled(useFollow);
 }
@@ -300,8 +303,9 @@ bool GameCtrl::ResultUntouched() const {
 void GameCtrl::QuickRestart() {
   if (!curGameLevel) return;
   if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
-  for (BasePanelUI* panel : {static_cast<BasePanelUI*>(resultPanel.Get()), static_cast<BasePanelUI*>(pausePanel.Get()),
-                             static_cast<BasePanelUI*>(tipPanel.Get())})
+  for (BasePanelUI* panel :
+       {static_cast<BasePanelUI*>(resultPanel.Get()), static_cast<BasePanelUI*>(pausePanel.Get()),
+        static_cast<BasePanelUI*>(tipPanel.Get())})
     if (panel && panel->IsShow()) panel->Hide();
   ResetCurLevel();
   // Straight back into play: the loading cover is for arriving in a level, not for a retry.

@@ -35,15 +35,15 @@ class GameCtrl : public Singleton<GameCtrl> {
 public:
   using LoadLevelCallBack = std::function<void()>;
 
-  platform::Vec3 cameraDefautPos{0, 0, -10};       ///< where the cameras go when a level is set up
-  platform::Ref<platform::GameObject> loseEffect;  ///< template spawned when a level is lost
-  int adShowCountDown = 3;                         ///< game overs left before the next interstitial
-  std::map<int, bool> chapterIsOpenDic;            ///< chapter → open
-  std::map<int, int> chapterMaxLevelIDDic;         ///< chapter → highest unlocked level id
+  platform::Vec3 cameraDefautPos{0, 0, -10};      ///< where the cameras go when a level is set up
+  platform::Ref<platform::GameObject> loseEffect; ///< template spawned when a level is lost
+  int adShowCountDown = 3;                        ///< game overs left before the next interstitial
+  std::map<int, bool> chapterIsOpenDic;           ///< chapter → open
+  std::map<int, int> chapterMaxLevelIDDic;        ///< chapter → highest unlocked level id
   std::vector<LevelData> chapter1LevelBDList, chapter2LevelBDList, chapter3LevelBDList, chapter4LevelBDList,
-      chapter5LevelBDList;                         ///< the catalogue, one list per chapter
-  int tempLevelId = 0;                             ///< running id while the catalogue is built
-  platform::Ref<StartPanel> startPanel;            ///< the screens
+      chapter5LevelBDList;              ///< the catalogue, one list per chapter
+  int tempLevelId = 0;                  ///< running id while the catalogue is built
+  platform::Ref<StartPanel> startPanel; ///< the screens
   platform::Ref<ChapterPanel> chapterPanel;
   platform::Ref<LevelPanel> levelPanel;
   platform::Ref<PlayPanel> playPanel;
@@ -54,16 +54,16 @@ public:
   platform::Ref<StoryPanel> storyPanel;
   platform::Ref<platform::FollowCamera> followCamera;   ///< follows the player unit
   platform::Ref<platform::FollowCamera> followConfiner; ///< holds the confining shape
-  int curChapterId = 0;                            ///< chapter of the level set up last
-  int curLevelId = 0;                              ///< level id of the level set up last
-  EGameState gameState = EGameState::None;         ///< read through GameState()
-  platform::Ref<Target> curTarget;                 ///< the one goal
-  platform::Ref<UnitMovement> curUnit;             ///< the one player unit
-  platform::Ref<GameLevel> curGameLevel;           ///< root of the loaded level
-  std::optional<LevelData> curLevelData;           ///< entry found by the last LoadLevel
-  bool gameResult = false;                         ///< result of the last GameOver
-  bool levelOver = false;                          ///< the loaded level's GameOver has run
-  std::optional<bool> levelOutcome;                ///< the loaded level's result, once decided
+  int curChapterId = 0;                                 ///< chapter of the level set up last
+  int curLevelId = 0;                                   ///< level id of the level set up last
+  EGameState gameState = EGameState::None;              ///< read through GameState()
+  platform::Ref<Target> curTarget;                      ///< the one goal
+  platform::Ref<UnitMovement> curUnit;                  ///< the one player unit
+  platform::Ref<GameLevel> curGameLevel;                ///< root of the loaded level
+  std::optional<LevelData> curLevelData;                ///< entry found by the last LoadLevel
+  bool gameResult = false;                              ///< result of the last GameOver
+  bool levelOver = false;                               ///< the loaded level's GameOver has run
+  std::optional<bool> levelOutcome;                     ///< the loaded level's result, once decided
 
   void Start() override { Init(); }
 

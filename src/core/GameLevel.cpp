@@ -4,13 +4,14 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& GameLevel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<GameLevel>("GameLevel", &Component::StaticType())
-      .Field<&GameLevel::posStart>("posStart")
-      .Field<&GameLevel::targetRoot>("targetRoot")
-      .Field<&GameLevel::boundingShapCollider2D>("boundingShapCollider2D")
-      .Field<&GameLevel::useFollowCamera>("useFollowCamera")
-      .Op<&GameLevel::Release>("Release")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<GameLevel>("GameLevel", &Component::StaticType())
+          .Field<&GameLevel::posStart>("posStart")
+          .Field<&GameLevel::targetRoot>("targetRoot")
+          .Field<&GameLevel::boundingShapCollider2D>("boundingShapCollider2D")
+          .Field<&GameLevel::useFollowCamera>("useFollowCamera")
+          .Op<&GameLevel::Release>("Release")
+          .Build();
   return info;
 }
 

@@ -7,10 +7,10 @@
 class GameLevel : public platform::Component {
   TF_COMPONENT(GameLevel)
 public:
-  platform::Ref<platform::GameObject> posStart;                 ///< where the player unit is placed
-  platform::Ref<platform::GameObject> targetRoot;               ///< the goal becomes its child
-  platform::Ref<platform::Collider2D> boundingShapCollider2D;   ///< bounds of the follow camera
-  bool useFollowCamera = false;                                 ///< false: the camera stays at its default
+  platform::Ref<platform::GameObject> posStart;               ///< where the player unit is placed
+  platform::Ref<platform::GameObject> targetRoot;             ///< the goal becomes its child
+  platform::Ref<platform::Collider2D> boundingShapCollider2D; ///< bounds of the follow camera
+  bool useFollowCamera = false;                               ///< false: the camera stays at its default
 
   /// World position of posStart; the origin (and "start pos is null") without one.
   platform::Vec3 GetStartPos() const;

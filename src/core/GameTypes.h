@@ -1,6 +1,8 @@
 #pragma once
 
-namespace platform { class TypeRegistry; }
+namespace platform {
+class TypeRegistry;
+}
 
 /// Registers the component types of every game folder with the runtime's factory.
 class GameTypes {

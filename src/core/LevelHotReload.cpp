@@ -10,9 +10,10 @@
 #include "platform/runtime/Runtime.h"
 
 const platform::TypeInfo& LevelHotReload::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<LevelHotReload>("LevelHotReload", &Component::StaticType())
-      .Field<&LevelHotReload::checkInterval>("checkInterval")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<LevelHotReload>("LevelHotReload", &Component::StaticType())
+          .Field<&LevelHotReload::checkInterval>("checkInterval")
+          .Build();
   return info;
 }
 

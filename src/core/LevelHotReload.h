@@ -19,6 +19,6 @@ private:
   void Reload(const std::string& levelName);
 
   float waited_ = 0;
-  std::string watched_;                         ///< the level whose file is watched
-  std::filesystem::file_time_type stamp_{};     ///< its file's time when last loaded
+  std::string watched_;                     ///< the level whose file is watched
+  std::filesystem::file_time_type stamp_{}; ///< its file's time when last loaded
 };

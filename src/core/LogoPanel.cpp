@@ -6,10 +6,11 @@
 #include "platform/runtime/Runtime.h"
 
 const platform::TypeInfo& LogoPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<LogoPanel>("LogoPanel", &Component::StaticType())
-      .Field<&LogoPanel::logoDurTime>("logoDurTime")
-      .Field<&LogoPanel::NextScene>("NextScene")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<LogoPanel>("LogoPanel", &Component::StaticType())
+          .Field<&LogoPanel::logoDurTime>("logoDurTime")
+          .Field<&LogoPanel::NextScene>("NextScene")
+          .Build();
   return info;
 }
 

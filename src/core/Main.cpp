@@ -11,18 +11,19 @@
 using platform::Log;
 
 const platform::TypeInfo& Main::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Main>("Main", &Component::StaticType())
-      .Field<&Main::isDebug>("isDebug")
-      .Field<&Main::showVersion>("showVersion")
-      .Field<&Main::identifier>("identifier")
-      .Field<&Main::curVersion>("curVersion")
-      .Field<&Main::gameType>("gameType")
-      .Field<&Main::channelType>("channelType")
-      .Field<&Main::buildConfig>("buildConfig")
-      .Op<&Main::OpenCurGameOnMarket>("OpenCurGameOnMarket")
-      .Op<&Main::AndroidNativeShare>("AndroidNativeShare")
-      .Op<&Main::SetEnterGameNumber>("SetEnterGameNumber")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Main>("Main", &Component::StaticType())
+          .Field<&Main::isDebug>("isDebug")
+          .Field<&Main::showVersion>("showVersion")
+          .Field<&Main::identifier>("identifier")
+          .Field<&Main::curVersion>("curVersion")
+          .Field<&Main::gameType>("gameType")
+          .Field<&Main::channelType>("channelType")
+          .Field<&Main::buildConfig>("buildConfig")
+          .Op<&Main::OpenCurGameOnMarket>("OpenCurGameOnMarket")
+          .Op<&Main::AndroidNativeShare>("AndroidNativeShare")
+          .Op<&Main::SetEnterGameNumber>("SetEnterGameNumber")
+          .Build();
   return info;
 }
 
@@ -34,8 +35,8 @@ std::string ChannelName(EChannelType c) {
 }
 
 EChannelType ChannelFromAndroidName(const std::string& name) {
-  for (EChannelType c : {EChannelType::TapTap, EChannelType::HYKB, EChannelType::CoolApk, EChannelType::GooglePlay,
-                         EChannelType::WDJ})
+  for (EChannelType c :
+       {EChannelType::TapTap, EChannelType::HYKB, EChannelType::CoolApk, EChannelType::GooglePlay, EChannelType::WDJ})
     if (ChannelName(c) == name) return c;
   return EChannelType::None;
 }
@@ -106,18 +107,17 @@ void Main::InitTovuGameData() {
     if (appleOnly && channelType != EChannelType::AppleStore) break;
     for (const CatalogueRow& r : rows_)
       if (r.appleOnly == appleOnly)
-        tovuGameDataList.push_back(CreateTovuGameData(r.nameCN, r.introduceCN, r.nameEN, r.introduceEN, r.appleId,
-                                                      r.androidUrl, r.tapUrl, r.coolApkUrl, r.kbUrl, r.iconFileName,
-                                                      r.gameType));
+        tovuGameDataList.push_back(CreateTovuGameData(
+            r.nameCN, r.introduceCN, r.nameEN, r.introduceEN, r.appleId, r.androidUrl, r.tapUrl, r.coolApkUrl, r.kbUrl,
+            r.iconFileName, r.gameType));
   }
 }
 
-TovuGameData Main::CreateTovuGameData(const std::string& nameCN, const std::string& introduceCN,
-                                      const std::string& nameEN, const std::string& introduceEN,
-                                      const std::string& appleId, const std::string& androidUrl,
-                                      const std::string& tapUrl, const std::string& coolApkUrl,
-                                      const std::string& kbUrl, const std::string& iconFileName,
-                                      EGameType type) const {
+TovuGameData Main::CreateTovuGameData(
+    const std::string& nameCN, const std::string& introduceCN, const std::string& nameEN,
+    const std::string& introduceEN, const std::string& appleId, const std::string& androidUrl,
+    const std::string& tapUrl, const std::string& coolApkUrl, const std::string& kbUrl, const std::string& iconFileName,
+    EGameType type) const {
   bool chinese = platform::HostBridge::Get().SystemLanguage().rfind("Chinese", 0) == 0;
   TovuGameData d;
   d.gameType = type;

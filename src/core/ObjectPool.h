@@ -24,12 +24,18 @@ public:
     if (obj) FreeList<T>().push_back(std::move(obj));
   }
   template <class T>
-  static void ReleaseAll() { FreeList<T>().clear(); }
+  static void ReleaseAll() {
+    FreeList<T>().clear();
+  }
   template <class T>
-  static std::unique_ptr<T> CreateInstance() { return std::make_unique<T>(); }
+  static std::unique_ptr<T> CreateInstance() {
+    return std::make_unique<T>();
+  }
   /// Free objects of type T waiting to be taken.
   template <class T>
-  static int FreeCount() { return static_cast<int>(FreeList<T>().size()); }
+  static int FreeCount() {
+    return static_cast<int>(FreeList<T>().size());
+  }
 
   static std::unique_ptr<std::vector<std::int64_t>> TakeListLong() { return TakeEmptied<std::vector<std::int64_t>>(); }
   static std::unique_ptr<std::vector<int>> TakeListInt() { return TakeEmptied<std::vector<int>>(); }

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 
-namespace platform { class VoidEvent; }
+namespace platform {
+class VoidEvent;
+}
 
 /// What level scripting may ask of the play screen, so that it never needs to know the screen.
 class PlayControls {

@@ -15,7 +15,7 @@ public:
   /// Destroys every group.
   void Release();
 
-  platform::Ref<platform::GameObject> m_root;         ///< the object named "PoolManager"
+  platform::Ref<platform::GameObject> m_root;           ///< the object named "PoolManager"
   std::unique_ptr<SceneObjectPoolCtrl> ModelControler;  ///< group "Model"
   std::unique_ptr<SceneObjectPoolCtrl> EffectControler; ///< group "Effect"
   std::unique_ptr<SceneObjectPoolCtrl> UIControler;     ///< group "UI"

@@ -13,7 +13,8 @@ public:
   static constexpr int kMinGrowth = 32;
 
   QuickList() : QuickList(kInitialCapacity) {}
-  explicit QuickList(int capacity) : buffer(std::make_unique<T[]>(static_cast<size_t>(std::max(capacity, 0)))), capacity_(std::max(capacity, 0)) {}
+  explicit QuickList(int capacity)
+      : buffer(std::make_unique<T[]>(static_cast<size_t>(std::max(capacity, 0)))), capacity_(std::max(capacity, 0)) {}
 
   std::unique_ptr<T[]> buffer; ///< the storage (may be absent); its first `size` elements are in use
   int size = 0;                ///< elements in use
@@ -44,7 +45,8 @@ public:
   }
   void RemoveAt(int index) {
     if (!buffer || index < 0 || index >= size) return;
-    std::move(&buffer[static_cast<size_t>(index) + 1], &buffer[static_cast<size_t>(size)], &buffer[static_cast<size_t>(index)]);
+    std::move(&buffer[static_cast<size_t>(index) + 1], &buffer[static_cast<size_t>(size)],
+              &buffer[static_cast<size_t>(index)]);
     --size;
   }
   /// Shrinks the storage to the elements in use (none when empty).

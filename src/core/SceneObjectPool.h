@@ -31,10 +31,10 @@ public:
   void Release();
 
 private:
-  std::string m_name;                                   ///< pool name; also its holder's name
-  int m_size = kDefaultSize;                            ///< capacity
-  SceneObjectPoolCtrl* m_poolCtrl = nullptr;            ///< owning group
-  platform::Ref<platform::GameObject> m_root;           ///< holder, made on first need
-  platform::Ref<platform::GameObject> m_rootParent;     ///< where the holder hangs
+  std::string m_name;                                                ///< pool name; also its holder's name
+  int m_size = kDefaultSize;                                         ///< capacity
+  SceneObjectPoolCtrl* m_poolCtrl = nullptr;                         ///< owning group
+  platform::Ref<platform::GameObject> m_root;                        ///< holder, made on first need
+  platform::Ref<platform::GameObject> m_rootParent;                  ///< where the holder hangs
   std::deque<platform::Ref<platform::GameObject>> m_SceneObjectList; ///< idle objects, oldest first
 };

@@ -24,7 +24,7 @@ public:
   void Destroy();
 
 private:
-  std::string m_name;                                            ///< group name; also its holder's name
-  platform::Ref<platform::GameObject> m_root;                    ///< the group's holder
+  std::string m_name;                                                ///< group name; also its holder's name
+  platform::Ref<platform::GameObject> m_root;                        ///< the group's holder
   std::map<std::string, std::unique_ptr<SceneObjectPool>> m_poolDic; ///< pools by name
 };

@@ -8,14 +8,15 @@
 #include "platform/render/SpriteRenderer.h"
 
 const platform::TypeInfo& SceneryRow::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<SceneryRow>("SceneryRow", &Component::StaticType())
-      .Field<&SceneryRow::sprites>("sprites")
-      .Field<&SceneryRow::pivot>("pivot")
-      .Field<&SceneryRow::sortingLayer>("sortingLayer")
-      .Field<&SceneryRow::sortingOrder>("sortingOrder")
-      .Field<&SceneryRow::places>("places")
-      .Check<&SceneryRow::CheckConfig>()
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<SceneryRow>("SceneryRow", &Component::StaticType())
+          .Field<&SceneryRow::sprites>("sprites")
+          .Field<&SceneryRow::pivot>("pivot")
+          .Field<&SceneryRow::sortingLayer>("sortingLayer")
+          .Field<&SceneryRow::sortingOrder>("sortingOrder")
+          .Field<&SceneryRow::places>("places")
+          .Check<&SceneryRow::CheckConfig>()
+          .Build();
   return info;
 }
 

@@ -7,10 +7,11 @@
 #include "platform/video/VideoPlayer.h"
 
 const platform::TypeInfo& SplashVideo::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<SplashVideo>("SplashVideo", &Component::StaticType())
-      .Field<&SplashVideo::videoUrl>("videoUrl")
-      .Field<&SplashVideo::mainScene>("mainScene")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<SplashVideo>("SplashVideo", &Component::StaticType())
+          .Field<&SplashVideo::videoUrl>("videoUrl")
+          .Field<&SplashVideo::mainScene>("mainScene")
+          .Build();
   return info;
 }
 

@@ -10,13 +10,14 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& Target::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Target>("Target", &Component::StaticType())
-      .Field<&Target::ps>("ps")
-      .Op<&Target::ResetTarget>("ResetTarget")
-      .Op<&Target::TriggerWin>("TriggerWin")
-      .Op<&Target::PlayEffect>("PlayEffect")
-      .Op<&Target::CallWinLogic>("CallWinLogic")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Target>("Target", &Component::StaticType())
+          .Field<&Target::ps>("ps")
+          .Op<&Target::ResetTarget>("ResetTarget")
+          .Op<&Target::TriggerWin>("TriggerWin")
+          .Op<&Target::PlayEffect>("PlayEffect")
+          .Op<&Target::CallWinLogic>("CallWinLogic")
+          .Build();
   return info;
 }
 

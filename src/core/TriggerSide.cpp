@@ -7,8 +7,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 
-ETriggerDirection TriggerSide::FromPositions(platform::Vec3 self, platform::Vec3 other, float widthHeight,
-                                             float heightWidth) {
+ETriggerDirection TriggerSide::FromPositions(
+    platform::Vec3 self, platform::Vec3 other, float widthHeight, float heightWidth) {
   platform::Vec2 v = (other - self).xy();
   float length = v.Length();
   if (length == 0) return ETriggerDirection::None;
@@ -62,8 +62,8 @@ ETriggerDirection TriggerSide::FromContact(const platform::Collision2D& contact)
   return contact.contacts.empty() ? ETriggerDirection::None : FromNormal(contact.contacts.front().normal);
 }
 
-ETriggerDirection TriggerSide::Entered(const platform::GameObject& self, const platform::GameObject& other,
-                                       float widthHeight, float heightWidth) {
+ETriggerDirection TriggerSide::Entered(
+    const platform::GameObject& self, const platform::GameObject& other, float widthHeight, float heightWidth) {
   ETriggerDirection side = FromPositions(self.position(), other.position(), widthHeight, heightWidth);
   if (side != ETriggerDirection::None) platform::Log::Info("Hit From " + LogName(side));
   return side;

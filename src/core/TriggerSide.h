@@ -14,15 +14,15 @@ struct Collision2D;
 class TriggerSide {
 public:
   /// From the two positions, weighed by the box's proportions; None when undecided.
-  static ETriggerDirection FromPositions(platform::Vec3 self, platform::Vec3 other, float widthHeight,
-                                         float heightWidth);
+  static ETriggerDirection FromPositions(
+      platform::Vec3 self, platform::Vec3 other, float widthHeight, float heightWidth);
   /// From a contact normal pointing from the other body towards this one; only exact axes count.
   static ETriggerDirection FromNormal(platform::Vec2 normal);
   /// From the first contact point's normal; None without contact points.
   static ETriggerDirection FromContact(const platform::Collision2D& contact);
   /// The side an object entering a trigger area came from, with its "Hit From" log line.
-  static ETriggerDirection Entered(const platform::GameObject& self, const platform::GameObject& other,
-                                   float widthHeight, float heightWidth);
+  static ETriggerDirection Entered(
+      const platform::GameObject& self, const platform::GameObject& other, float widthHeight, float heightWidth);
   /// The side a body that started touching came from, with its log line.
   static ETriggerDirection Touched(const platform::Collision2D& contact);
   /// "Right", "Left", "Top", "Bot" as the game's log lines spell them; empty for None.

@@ -10,11 +10,12 @@
 
 /// Every helper under the one name `Util::`; code that needs one topic includes just that
 /// topic's header and calls it by the topic's name (`UtilLayers::IsInLayerMask`).
-class Util : public UtilLinks,
-             public UtilText,
-             public UtilDates,
-             public UtilLists,
-             public UtilDigest,
-             public UtilPictures,
-             public UtilLayers,
-             public UtilItems {};
+class Util
+    : public UtilLinks,
+      public UtilText,
+      public UtilDates,
+      public UtilLists,
+      public UtilDigest,
+      public UtilPictures,
+      public UtilLayers,
+      public UtilItems {};

@@ -39,8 +39,14 @@ DateTime UtilDates::Msec2DateTime(std::int64_t t) {
   std::time_t seconds = static_cast<std::time_t>(t >= 0 ? t / 1000 : (t - 999) / 1000);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-          static_cast<double>(t - static_cast<std::int64_t>(seconds) * 1000)};
+  return {
+      local.tm_year + 1900,
+      local.tm_mon + 1,
+      local.tm_mday,
+      local.tm_hour,
+      local.tm_min,
+      local.tm_sec,
+      static_cast<double>(t - static_cast<std::int64_t>(seconds) * 1000)};
 }
 
 bool UtilDates::IsTodayFirstEnterGame() {

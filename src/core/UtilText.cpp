@@ -28,7 +28,8 @@ std::string Trim(const std::string& s) {
 std::vector<std::string> Split(const std::string& text, char sign) {
   std::vector<std::string> parts;
   size_t start = 0;
-  for (size_t at; (at = text.find(sign, start)) != std::string::npos; start = at + 1) parts.push_back(text.substr(start, at - start));
+  for (size_t at; (at = text.find(sign, start)) != std::string::npos; start = at + 1)
+    parts.push_back(text.substr(start, at - start));
   parts.push_back(text.substr(start));
   return parts;
 }
@@ -65,8 +66,10 @@ std::map<std::string, std::string> UtilText::GetDicFromText(const std::string& p
   std::vector<std::string> lines;
   std::string line;
   for (char c : text.value) {
-    if (c == '\r' || c == '\n') { lines.push_back(line); line.clear(); }
-    else line += c;
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else line += c;
   }
   lines.push_back(line);
   return String2Map(lines);

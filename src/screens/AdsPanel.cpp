@@ -10,18 +10,19 @@
 #include "ui/UIManager.h"
 
 const platform::TypeInfo& AdsPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<AdsPanel>("AdsPanel", &BasePanelUI::StaticType())
-      .Field<&AdsPanel::leftButton>("leftButton")
-      .Field<&AdsPanel::rightButton>("rightButton")
-      .Field<&AdsPanel::freePlayButton>("freePlayButton")
-      .Field<&AdsPanel::freeButtonText>("freeButtonText")
-      .Field<&AdsPanel::background>("background")
-      .Field<&AdsPanel::curIndex>("curIndex")
-      .Op<&AdsPanel::ShowAds>("ShowAds")
-      .Op<&AdsPanel::MoveNext>("MoveNext")
-      .Op<&AdsPanel::MovePrevious>("MovePrevious")
-      .Op<&AdsPanel::FreePlayBtnClick>("FreePlayBtnClick")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<AdsPanel>("AdsPanel", &BasePanelUI::StaticType())
+          .Field<&AdsPanel::leftButton>("leftButton")
+          .Field<&AdsPanel::rightButton>("rightButton")
+          .Field<&AdsPanel::freePlayButton>("freePlayButton")
+          .Field<&AdsPanel::freeButtonText>("freeButtonText")
+          .Field<&AdsPanel::background>("background")
+          .Field<&AdsPanel::curIndex>("curIndex")
+          .Op<&AdsPanel::ShowAds>("ShowAds")
+          .Op<&AdsPanel::MoveNext>("MoveNext")
+          .Op<&AdsPanel::MovePrevious>("MovePrevious")
+          .Op<&AdsPanel::FreePlayBtnClick>("FreePlayBtnClick")
+          .Build();
   return info;
 }
 

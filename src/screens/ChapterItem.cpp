@@ -9,15 +9,16 @@
 #include "ui/Localization.h"
 
 const platform::TypeInfo& ChapterItem::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ChapterItem>("ChapterItem", &Component::StaticType())
-      .Field<&ChapterItem::chapterId>("chapterId")
-      .Field<&ChapterItem::chapterButton>("chapterButton")
-      .Field<&ChapterItem::progressText>("progressText")
-      .Field<&ChapterItem::chapterNameText>("chapterNameText")
-      .Field<&ChapterItem::lockImage>("lockImage")
-      .Field<&ChapterItem::logoImage>("logoImage")
-      .Op<&ChapterItem::UpdateChapterItem>("UpdateChapterItem")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ChapterItem>("ChapterItem", &Component::StaticType())
+          .Field<&ChapterItem::chapterId>("chapterId")
+          .Field<&ChapterItem::chapterButton>("chapterButton")
+          .Field<&ChapterItem::progressText>("progressText")
+          .Field<&ChapterItem::chapterNameText>("chapterNameText")
+          .Field<&ChapterItem::lockImage>("lockImage")
+          .Field<&ChapterItem::logoImage>("logoImage")
+          .Op<&ChapterItem::UpdateChapterItem>("UpdateChapterItem")
+          .Build();
   return info;
 }
 

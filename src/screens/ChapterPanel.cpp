@@ -7,12 +7,13 @@
 #include "screens/StartPanel.h"
 
 const platform::TypeInfo& ChapterPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ChapterPanel>("ChapterPanel", &BasePanelUI::StaticType())
-      .Field<&ChapterPanel::backBtn>("backBtn")
-      .Field<&ChapterPanel::chapterItems>("chapterItems")
-      .Op<&ChapterPanel::UpdateChapterItems>("UpdateChapterItems")
-      .Op<&ChapterPanel::OpenLevelPanel>("OpenLevelPanel")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ChapterPanel>("ChapterPanel", &BasePanelUI::StaticType())
+          .Field<&ChapterPanel::backBtn>("backBtn")
+          .Field<&ChapterPanel::chapterItems>("chapterItems")
+          .Op<&ChapterPanel::UpdateChapterItems>("UpdateChapterItems")
+          .Op<&ChapterPanel::OpenLevelPanel>("OpenLevelPanel")
+          .Build();
   return info;
 }
 

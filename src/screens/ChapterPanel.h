@@ -11,8 +11,8 @@ class ChapterPanel : public BasePanelUI {
 public:
   using BasePanelUI::Show;
 
-  platform::Ref<platform::Button> backBtn;                 ///< back to the start screen
-  std::vector<platform::Ref<ChapterItem>> chapterItems;    ///< the tiles, one per chapter
+  platform::Ref<platform::Button> backBtn;              ///< back to the start screen
+  std::vector<platform::Ref<ChapterItem>> chapterItems; ///< the tiles, one per chapter
 
   void Init() override;
   void BtnEvent() override;

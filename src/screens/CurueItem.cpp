@@ -5,10 +5,11 @@
 #include "platform/ui/RectTransform.h"
 
 const platform::TypeInfo& CurueItem::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<CurueItem>("CurueItem", &Component::StaticType())
-      .Field<&CurueItem::barImage>("barImage")
-      .Field<&CurueItem::indexText>("indexText")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<CurueItem>("CurueItem", &Component::StaticType())
+          .Field<&CurueItem::barImage>("barImage")
+          .Field<&CurueItem::indexText>("indexText")
+          .Build();
   return info;
 }
 

@@ -7,19 +7,21 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& CuruePanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<CuruePanel>("CuruePanel", &Component::StaticType())
-      .Field<&CuruePanel::times>("times")
-      .Field<&CuruePanel::barColor>("barColor")
-      .Field<&CuruePanel::grid>("grid")
-      .Field<&CuruePanel::itemObj>("itemObj")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<CuruePanel>("CuruePanel", &Component::StaticType())
+          .Field<&CuruePanel::times>("times")
+          .Field<&CuruePanel::barColor>("barColor")
+          .Field<&CuruePanel::grid>("grid")
+          .Field<&CuruePanel::itemObj>("itemObj")
+          .Build();
   return info;
 }
 
 void CuruePanel::FillValues(int lo, int hi) {
   static std::mt19937 random{std::random_device{}()};
   valueList.clear();
-  for (int k = 0; k < kBars; ++k) valueList.push_back(static_cast<float>(k + std::uniform_int_distribution<int>(lo, hi)(random)));
+  for (int k = 0; k < kBars; ++k)
+    valueList.push_back(static_cast<float>(k + std::uniform_int_distribution<int>(lo, hi)(random)));
 }
 
 void CuruePanel::Start() {

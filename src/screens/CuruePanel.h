@@ -12,12 +12,12 @@ class CuruePanel : public platform::Component {
 public:
   static constexpr int kBars = 100;
 
-  float times = 1;                                      ///< scale of every bar
-  platform::Color barColor{0.94f, 0.28f, 0.44f, 1};     ///< colour of the bars
-  platform::Ref<platform::GridLayoutGroup> grid;        ///< holds the bars
-  platform::Ref<platform::GameObject> itemObj;          ///< template of one bar
-  std::vector<float> valueList;                         ///< the values
-  std::vector<platform::Ref<CurueItem>> itemList;       ///< the bars, in order
+  float times = 1;                                  ///< scale of every bar
+  platform::Color barColor{0.94f, 0.28f, 0.44f, 1}; ///< colour of the bars
+  platform::Ref<platform::GridLayoutGroup> grid;    ///< holds the bars
+  platform::Ref<platform::GameObject> itemObj;      ///< template of one bar
+  std::vector<float> valueList;                     ///< the values
+  std::vector<platform::Ref<CurueItem>> itemList;   ///< the bars, in order
 
   void Start() override;
   void Update() override;

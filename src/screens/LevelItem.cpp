@@ -10,12 +10,13 @@
 #include "screens/PlayPanel.h"
 
 const platform::TypeInfo& LevelItem::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<LevelItem>("LevelItem", &Component::StaticType())
-      .Field<&LevelItem::button>("button")
-      .Field<&LevelItem::levelText>("levelText")
-      .Field<&LevelItem::lockObj>("lockObj")
-      .Field<&LevelItem::passMarkObj>("passMarkObj")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<LevelItem>("LevelItem", &Component::StaticType())
+          .Field<&LevelItem::button>("button")
+          .Field<&LevelItem::levelText>("levelText")
+          .Field<&LevelItem::lockObj>("lockObj")
+          .Field<&LevelItem::passMarkObj>("passMarkObj")
+          .Build();
   return info;
 }
 

@@ -10,15 +10,16 @@
 #include "screens/ClickSound.h"
 
 const platform::TypeInfo& LevelPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<LevelPanel>("LevelPanel", &BasePanelUI::StaticType())
-      .Field<&LevelPanel::nextPageButton>("nextPageButton")
-      .Field<&LevelPanel::lastPageButton>("lastPageButton")
-      .Field<&LevelPanel::backButton>("backButton")
-      .Field<&LevelPanel::chapterNameText>("chapterNameText")
-      .Field<&LevelPanel::gridTsf>("gridTsf")
-      .Field<&LevelPanel::levelItemPrefab>("levelItemPrefab")
-      .Op<&LevelPanel::UpdateLevelItems>("UpdateLevelItems")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<LevelPanel>("LevelPanel", &BasePanelUI::StaticType())
+          .Field<&LevelPanel::nextPageButton>("nextPageButton")
+          .Field<&LevelPanel::lastPageButton>("lastPageButton")
+          .Field<&LevelPanel::backButton>("backButton")
+          .Field<&LevelPanel::chapterNameText>("chapterNameText")
+          .Field<&LevelPanel::gridTsf>("gridTsf")
+          .Field<&LevelPanel::levelItemPrefab>("levelItemPrefab")
+          .Op<&LevelPanel::UpdateLevelItems>("UpdateLevelItems")
+          .Build();
   return info;
 }
 

@@ -13,18 +13,18 @@ class LevelPanel : public BasePanelUI {
 public:
   using BasePanelUI::Show;
 
-  platform::Ref<platform::Button> nextPageButton;   ///< next page
-  platform::Ref<platform::Button> lastPageButton;   ///< previous page
-  platform::Ref<platform::Button> backButton;       ///< back to the chapter screen
-  platform::Ref<platform::Text> chapterNameText;    ///< chapter title; left empty
-  platform::Ref<platform::RectTransform> gridTsf;   ///< grid that receives the level buttons
-  std::vector<platform::Ref<LevelItem>> levelItems; ///< one page of buttons, reused for every page
+  platform::Ref<platform::Button> nextPageButton;      ///< next page
+  platform::Ref<platform::Button> lastPageButton;      ///< previous page
+  platform::Ref<platform::Button> backButton;          ///< back to the chapter screen
+  platform::Ref<platform::Text> chapterNameText;       ///< chapter title; left empty
+  platform::Ref<platform::RectTransform> gridTsf;      ///< grid that receives the level buttons
+  std::vector<platform::Ref<LevelItem>> levelItems;    ///< one page of buttons, reused for every page
   platform::Ref<platform::GameObject> levelItemPrefab; ///< template button kept in the scene, off after Init
-  int chapterId = 0;                                ///< chapter shown
-  int page = 1;                                     ///< current page, from 1
-  int lastOpenLevelId = 0;                          ///< highest open level, at most the chapter's last
-  const int pageLevelCount = 10;                    ///< level buttons per page
-  int pageCount = 1;                                ///< pages of the chapter
+  int chapterId = 0;                                   ///< chapter shown
+  int page = 1;                                        ///< current page, from 1
+  int lastOpenLevelId = 0;                             ///< highest open level, at most the chapter's last
+  const int pageLevelCount = 10;                       ///< level buttons per page
+  int pageCount = 1;                                   ///< pages of the chapter
 
   void Init() override;
   void BtnEvent() override;

@@ -3,14 +3,15 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& LoadingPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<LoadingPanel>("LoadingPanel", &BasePanelUI::StaticType())
-      .Field<&LoadingPanel::tweenAlpha>("tweenAlpha")
-      .Field<&LoadingPanel::bgImage>("bgImage")
-      .Field<&LoadingPanel::animImage>("animImage")
-      .Field<&LoadingPanel::loadingText>("loadingText")
-      .Op<&LoadingPanel::CallHide>("CallHide")
-      .Op<&LoadingPanel::SetDefaultColor>("SetDefaultColor")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<LoadingPanel>("LoadingPanel", &BasePanelUI::StaticType())
+          .Field<&LoadingPanel::tweenAlpha>("tweenAlpha")
+          .Field<&LoadingPanel::bgImage>("bgImage")
+          .Field<&LoadingPanel::animImage>("animImage")
+          .Field<&LoadingPanel::loadingText>("loadingText")
+          .Op<&LoadingPanel::CallHide>("CallHide")
+          .Op<&LoadingPanel::SetDefaultColor>("SetDefaultColor")
+          .Build();
   return info;
 }
 
@@ -51,7 +52,8 @@ void LoadingPanel::FinishHide() {
 }
 
 void LoadingPanel::SetDefaultColor() {
-  for (platform::Graphic* g : {static_cast<platform::Graphic*>(bgImage.Get()), static_cast<platform::Graphic*>(animImage.Get()),
-                               static_cast<platform::Graphic*>(loadingText.Get())})
+  for (platform::Graphic* g :
+       {static_cast<platform::Graphic*>(bgImage.Get()), static_cast<platform::Graphic*>(animImage.Get()),
+        static_cast<platform::Graphic*>(loadingText.Get())})
     if (g) g->SetAlpha(0);
 }

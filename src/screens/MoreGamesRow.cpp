@@ -6,10 +6,11 @@
 #include "ui/UIManager.h"
 
 const platform::TypeInfo& MoreGamesRow::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<MoreGamesRow>("MoreGamesRow", &Component::StaticType())
-      .Field<&MoreGamesRow::count>("count")
-      .Field<&MoreGamesRow::isKb>("isKb")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<MoreGamesRow>("MoreGamesRow", &Component::StaticType())
+          .Field<&MoreGamesRow::count>("count")
+          .Field<&MoreGamesRow::isKb>("isKb")
+          .Build();
   return info;
 }
 

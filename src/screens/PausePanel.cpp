@@ -8,15 +8,16 @@
 #include "screens/PlayPanel.h"
 
 const platform::TypeInfo& PausePanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<PausePanel>("PausePanel", &BasePanelUI::StaticType())
-      .Field<&PausePanel::homeButton>("homeButton")
-      .Field<&PausePanel::soundButton>("soundButton")
-      .Field<&PausePanel::soundOffImage>("soundOffImage")
-      .Field<&PausePanel::soundOnImage>("soundOnImage")
-      .Field<&PausePanel::replayButton>("replayButton")
-      .Field<&PausePanel::continueButton>("continueButton")
-      .Op<&PausePanel::UpdateSoundImage>("UpdateSoundImage")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<PausePanel>("PausePanel", &BasePanelUI::StaticType())
+          .Field<&PausePanel::homeButton>("homeButton")
+          .Field<&PausePanel::soundButton>("soundButton")
+          .Field<&PausePanel::soundOffImage>("soundOffImage")
+          .Field<&PausePanel::soundOnImage>("soundOnImage")
+          .Field<&PausePanel::replayButton>("replayButton")
+          .Field<&PausePanel::continueButton>("continueButton")
+          .Op<&PausePanel::UpdateSoundImage>("UpdateSoundImage")
+          .Build();
   return info;
 }
 

@@ -13,13 +13,14 @@
 using platform::Input;
 
 const platform::TypeInfo& PlayKeys::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<PlayKeys>("PlayKeys", &Component::StaticType())
-      .Field<&PlayKeys::restartKey>("restartKey")
-      .Field<&PlayKeys::backKey>("backKey")
-      .Field<&PlayKeys::confirmKey0>("confirmKey0")
-      .Field<&PlayKeys::confirmKey1>("confirmKey1")
-      .Field<&PlayKeys::confirmKey2>("confirmKey2")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<PlayKeys>("PlayKeys", &Component::StaticType())
+          .Field<&PlayKeys::restartKey>("restartKey")
+          .Field<&PlayKeys::backKey>("backKey")
+          .Field<&PlayKeys::confirmKey0>("confirmKey0")
+          .Field<&PlayKeys::confirmKey1>("confirmKey1")
+          .Field<&PlayKeys::confirmKey2>("confirmKey2")
+          .Build();
   return info;
 }
 

@@ -10,8 +10,8 @@ class ResultPanel;
 class PlayKeys : public platform::Component {
   TF_COMPONENT(PlayKeys)
 public:
-  std::string restartKey = "R";      ///< the current level again, at once
-  std::string backKey = "Escape";    ///< pause / continue; home from the result screen
+  std::string restartKey = "R";       ///< the current level again, at once
+  std::string backKey = "Escape";     ///< pause / continue; home from the result screen
   std::string confirmKey0 = "Return"; ///< result screen: Next after a win, Restart after a loss
   std::string confirmKey1 = "KeypadEnter";
   std::string confirmKey2 = "Space";

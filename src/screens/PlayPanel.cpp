@@ -14,18 +14,19 @@
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& PlayPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<PlayPanel>("PlayPanel", &BasePanelUI::StaticType())
-      .Field<&PlayPanel::tipButton>("tipButton")
-      .Field<&PlayPanel::pauseButton>("pauseButton")
-      .Field<&PlayPanel::leftButton>("leftButton")
-      .Field<&PlayPanel::rightButton>("rightButton")
-      .Field<&PlayPanel::jumpButton>("jumpButton")
-      .Field<&PlayPanel::handleButton>("handleButton")
-      .Field<&PlayPanel::levelIdText>("levelIdText")
-      .Op<&PlayPanel::HandleButtonRemoveEvent>("HandleButtonRemoveEvent")
-      .Op<&PlayPanel::ShowHandleButton>("ShowHandleButton")
-      .Op<&PlayPanel::HideHandleButton>("HideHandleButton")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<PlayPanel>("PlayPanel", &BasePanelUI::StaticType())
+          .Field<&PlayPanel::tipButton>("tipButton")
+          .Field<&PlayPanel::pauseButton>("pauseButton")
+          .Field<&PlayPanel::leftButton>("leftButton")
+          .Field<&PlayPanel::rightButton>("rightButton")
+          .Field<&PlayPanel::jumpButton>("jumpButton")
+          .Field<&PlayPanel::handleButton>("handleButton")
+          .Field<&PlayPanel::levelIdText>("levelIdText")
+          .Op<&PlayPanel::HandleButtonRemoveEvent>("HandleButtonRemoveEvent")
+          .Op<&PlayPanel::ShowHandleButton>("ShowHandleButton")
+          .Op<&PlayPanel::HideHandleButton>("HideHandleButton")
+          .Build();
   return info;
 }
 
@@ -55,7 +56,8 @@ void PlayPanel::Show() {
   if (auto* b = leftButton.Get()) b->SetIsPress(false);
   if (auto* b = rightButton.Get()) b->SetIsPress(false);
   GameCtrl* ctrl = GameCtrl::Instance();
-  if (auto* t = levelIdText.Get()) t->SetText(std::to_string(ctrl->curChapterId) + "-" + std::to_string(ctrl->curLevelId));
+  if (auto* t = levelIdText.Get())
+    t->SetText(std::to_string(ctrl->curChapterId) + "-" + std::to_string(ctrl->curLevelId));
   HideHandleButton();
   ShowTouchControls();
   BasePanelUI::Show();
@@ -72,9 +74,9 @@ void PlayPanel::Update() { ShowTouchControls(); }
 // they come up once a finger has touched the screen. Devices always show them.
 void PlayPanel::ShowTouchControls() {
   bool show = platform::Runtime::Current().options().platform != "desktop" || platform::Input::touchSeen();
-  for (platform::Component* b : {static_cast<platform::Component*>(leftButton.Get()),
-                                 static_cast<platform::Component*>(rightButton.Get()),
-                                 static_cast<platform::Component*>(jumpButton.Get())})
+  for (platform::Component* b :
+       {static_cast<platform::Component*>(leftButton.Get()), static_cast<platform::Component*>(rightButton.Get()),
+        static_cast<platform::Component*>(jumpButton.Get())})
     if (b && b->gameObject()->activeSelf() != show) b->gameObject()->SetActive(show);
 }
 

@@ -16,14 +16,14 @@ class PlayPanel : public BasePanelUI, public PlayControls {
 public:
   using BasePanelUI::Show;
 
-  platform::Ref<platform::Button> tipButton;    ///< opens the tip screen
-  platform::Ref<platform::Button> pauseButton;  ///< opens the pause screen
-  platform::Ref<ButtonPress> leftButton;        ///< hold to walk left
-  platform::Ref<ButtonPress> rightButton;       ///< hold to walk right
-  platform::Ref<ButtonDown> jumpButton;         ///< press to jump
-  platform::Ref<ButtonDown> handleButton;       ///< shown by level script when it needs one
-  platform::Ref<platform::Text> levelIdText;    ///< "chapter-level" label
-  platform::VoidEvent handleEvent;              ///< run when handleButton is pressed; filled by level script
+  platform::Ref<platform::Button> tipButton;   ///< opens the tip screen
+  platform::Ref<platform::Button> pauseButton; ///< opens the pause screen
+  platform::Ref<ButtonPress> leftButton;       ///< hold to walk left
+  platform::Ref<ButtonPress> rightButton;      ///< hold to walk right
+  platform::Ref<ButtonDown> jumpButton;        ///< press to jump
+  platform::Ref<ButtonDown> handleButton;      ///< shown by level script when it needs one
+  platform::Ref<platform::Text> levelIdText;   ///< "chapter-level" label
+  platform::VoidEvent handleEvent;             ///< run when handleButton is pressed; filled by level script
 
   void Init() override;
   void BtnEvent() override;

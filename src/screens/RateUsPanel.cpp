@@ -6,10 +6,11 @@
 #include "ui/Localization.h"
 
 const platform::TypeInfo& RateUsPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<RateUsPanel>("RateUsPanel", &BasePanelUI::StaticType())
-      .Field<&RateUsPanel::rateButton>("rateButton")
-      .Field<&RateUsPanel::contentText>("contentText")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<RateUsPanel>("RateUsPanel", &BasePanelUI::StaticType())
+          .Field<&RateUsPanel::rateButton>("rateButton")
+          .Field<&RateUsPanel::contentText>("contentText")
+          .Build();
   return info;
 }
 

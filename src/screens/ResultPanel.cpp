@@ -8,14 +8,15 @@
 #include "screens/StartPanel.h"
 
 const platform::TypeInfo& ResultPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ResultPanel>("ResultPanel", &BasePanelUI::StaticType())
-      .Field<&ResultPanel::gameResultText>("gameResultText")
-      .Field<&ResultPanel::resultWin>("resultWin")
-      .Field<&ResultPanel::resultLose>("resultLose")
-      .Field<&ResultPanel::homeButton>("homeButton")
-      .Field<&ResultPanel::replayButton>("replayButton")
-      .Field<&ResultPanel::nextButton>("nextButton")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ResultPanel>("ResultPanel", &BasePanelUI::StaticType())
+          .Field<&ResultPanel::gameResultText>("gameResultText")
+          .Field<&ResultPanel::resultWin>("resultWin")
+          .Field<&ResultPanel::resultLose>("resultLose")
+          .Field<&ResultPanel::homeButton>("homeButton")
+          .Field<&ResultPanel::replayButton>("replayButton")
+          .Field<&ResultPanel::nextButton>("nextButton")
+          .Build();
   return info;
 }
 

@@ -13,13 +13,13 @@ class ResultPanel : public BasePanelUI {
 public:
   using BasePanelUI::Show;
 
-  platform::Ref<platform::Text> gameResultText;  ///< left empty: the pictures tell the result
-  platform::Ref<platform::Image> resultWin;      ///< shown after a win
-  platform::Ref<platform::Image> resultLose;     ///< shown after a loss
-  platform::Ref<platform::Button> homeButton;    ///< back to the start screen
-  platform::Ref<platform::Button> replayButton;  ///< the same level again
-  platform::Ref<platform::Button> nextButton;    ///< the next level
-  std::optional<LevelData> nextLevelData;        ///< what Next loads; set by a win
+  platform::Ref<platform::Text> gameResultText; ///< left empty: the pictures tell the result
+  platform::Ref<platform::Image> resultWin;     ///< shown after a win
+  platform::Ref<platform::Image> resultLose;    ///< shown after a loss
+  platform::Ref<platform::Button> homeButton;   ///< back to the start screen
+  platform::Ref<platform::Button> replayButton; ///< the same level again
+  platform::Ref<platform::Button> nextButton;   ///< the next level
+  std::optional<LevelData> nextLevelData;       ///< what Next loads; set by a win
 
   void Init() override;
   void BtnEvent() override;

@@ -15,16 +15,17 @@
 #include "ui/UIManager.h"
 
 const platform::TypeInfo& StartPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<StartPanel>("StartPanel", &BasePanelUI::StaticType())
-      .Field<&StartPanel::versionText>("versionText")
-      .Field<&StartPanel::nameText>("nameText")
-      .Field<&StartPanel::playButton>("playButton")
-      .Field<&StartPanel::playButtonText>("playButtonText")
-      .Field<&StartPanel::adoutButton>("adoutButton")
-      .Field<&StartPanel::settingButton>("settingButton")
-      .Field<&StartPanel::moreButton>("moreButton")
-      .Field<&StartPanel::rateButton>("rateButton")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<StartPanel>("StartPanel", &BasePanelUI::StaticType())
+          .Field<&StartPanel::versionText>("versionText")
+          .Field<&StartPanel::nameText>("nameText")
+          .Field<&StartPanel::playButton>("playButton")
+          .Field<&StartPanel::playButtonText>("playButtonText")
+          .Field<&StartPanel::adoutButton>("adoutButton")
+          .Field<&StartPanel::settingButton>("settingButton")
+          .Field<&StartPanel::moreButton>("moreButton")
+          .Field<&StartPanel::rateButton>("rateButton")
+          .Build();
   return info;
 }
 

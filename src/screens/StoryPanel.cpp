@@ -16,15 +16,16 @@ void SetVisible(const platform::Ref<platform::Button>& b, bool on) {
 } // namespace
 
 const platform::TypeInfo& StoryPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<StoryPanel>("StoryPanel", &BasePanelUI::StaticType())
-      .Field<&StoryPanel::pageObject1>("pageObject1")
-      .Field<&StoryPanel::pageObject2>("pageObject2")
-      .Field<&StoryPanel::pageObject3>("pageObject3")
-      .Field<&StoryPanel::leftButton>("leftButton")
-      .Field<&StoryPanel::rightButton>("rightButton")
-      .Field<&StoryPanel::skipButton>("skipButton")
-      .Op<&StoryPanel::ShowPage>("ShowPage")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<StoryPanel>("StoryPanel", &BasePanelUI::StaticType())
+          .Field<&StoryPanel::pageObject1>("pageObject1")
+          .Field<&StoryPanel::pageObject2>("pageObject2")
+          .Field<&StoryPanel::pageObject3>("pageObject3")
+          .Field<&StoryPanel::leftButton>("leftButton")
+          .Field<&StoryPanel::rightButton>("rightButton")
+          .Field<&StoryPanel::skipButton>("skipButton")
+          .Op<&StoryPanel::ShowPage>("ShowPage")
+          .Build();
   return info;
 }
 

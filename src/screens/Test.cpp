@@ -30,14 +30,17 @@ void Test::Update() {
   UIManager* ui = UIManager::Instance();
   if (Input::GetKeyDown("O"))
     if (MessageBoxUI* box = ui->GetMessageBoxUI())
-      box->ShowMessageOneBtn("内容", [] { platform::Log::Info("点击好的"); }, "好的");
+      box->ShowMessageOneBtn(
+          "内容", [] { platform::Log::Info("点击好的"); }, "好的");
   if (Input::GetKeyDown("T"))
     if (MessageBoxUI* box = ui->GetMessageBoxUI())
-      box->ShowMessageTwoBtn("测试测试测试测试测", "确定", "取消", [] { platform::Log::Info("点击确定按钮"); },
-                             [] { platform::Log::Info("点击取消按钮"); });
+      box->ShowMessageTwoBtn(
+          "测试测试测试测试测", "确定", "取消", [] { platform::Log::Info("点击确定按钮"); },
+          [] { platform::Log::Info("点击取消按钮"); });
   if (Input::GetKeyDown("A"))
     if (AdsPanel* ads = ui->GetPanel<AdsPanel>("AdsPanel")) ads->ShowAds();
   if (Input::GetKeyDown("B"))
     if (auto* tip = ui->GetPanel<MessageTipUI>(std::string(UConst::MessageTipUI_PrefabName)))
-      tip->ShowTip(RandomBelow(0, 9) < 6 ? "123" : "好好学习天天向上，金币 + " + std::to_string(RandomBelow(1, 9999)), 1);
+      tip->ShowTip(
+          RandomBelow(0, 9) < 6 ? "123" : "好好学习天天向上，金币 + " + std::to_string(RandomBelow(1, 9999)), 1);
 }

@@ -7,14 +7,15 @@
 #include "ui/Localization.h"
 
 const platform::TypeInfo& TipPanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<TipPanel>("TipPanel", &BasePanelUI::StaticType())
-      .Field<&TipPanel::tipText>("tipText")
-      .Field<&TipPanel::adsButton>("adsButton")
-      .Field<&TipPanel::adsBtnText>("adsBtnText")
-      .Field<&TipPanel::skipButton>("skipButton")
-      .Field<&TipPanel::skipBtnText>("skipBtnText")
-      .Field<&TipPanel::lockObj>("lockObj")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<TipPanel>("TipPanel", &BasePanelUI::StaticType())
+          .Field<&TipPanel::tipText>("tipText")
+          .Field<&TipPanel::adsButton>("adsButton")
+          .Field<&TipPanel::adsBtnText>("adsBtnText")
+          .Field<&TipPanel::skipButton>("skipButton")
+          .Field<&TipPanel::skipBtnText>("skipBtnText")
+          .Field<&TipPanel::lockObj>("lockObj")
+          .Build();
   return info;
 }
 

@@ -8,16 +8,17 @@
 #include "ui/UIManager.h"
 
 const platform::TypeInfo& TovuGameItem::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<TovuGameItem>("TovuGameItem", &Component::StaticType())
-      .Field<&TovuGameItem::isKb>("isKb")
-      .Field<&TovuGameItem::gameType>("gameType")
-      .Field<&TovuGameItem::btn>("btn")
-      .Field<&TovuGameItem::icon>("icon")
-      .Field<&TovuGameItem::name>("name")
-      .Field<&TovuGameItem::introduce>("introduce")
-      .Field<&TovuGameItem::adText>("adText")
-      .Op<&TovuGameItem::OnClick>("OnClick")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<TovuGameItem>("TovuGameItem", &Component::StaticType())
+          .Field<&TovuGameItem::isKb>("isKb")
+          .Field<&TovuGameItem::gameType>("gameType")
+          .Field<&TovuGameItem::btn>("btn")
+          .Field<&TovuGameItem::icon>("icon")
+          .Field<&TovuGameItem::name>("name")
+          .Field<&TovuGameItem::introduce>("introduce")
+          .Field<&TovuGameItem::adText>("adText")
+          .Op<&TovuGameItem::OnClick>("OnClick")
+          .Build();
   return info;
 }
 

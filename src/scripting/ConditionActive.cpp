@@ -12,9 +12,7 @@ const platform::TypeInfo& ConditionActive::StaticType() {
   return info;
 }
 
-void ConditionActive::CheckConfig(platform::ConfigCheck& check) const {
-  check.Present("targetObject", targetObject);
-}
+void ConditionActive::CheckConfig(platform::ConfigCheck& check) const { check.Present("targetObject", targetObject); }
 
 bool ConditionActive::VerifyCondition() {
   platform::GameObject* target = targetObject.Get();

@@ -8,7 +8,7 @@ class EventAddForce : public platform::Component {
   TF_COMPONENT(EventAddForce)
 public:
   platform::Ref<platform::Rigidbody2D> rigidbody2D; ///< this object's body, fetched at start
-  platform::Vec2 force;                            ///< applied as a force, not an impulse
+  platform::Vec2 force;                             ///< applied as a force, not an impulse
 
   void Start() override { rigidbody2D = GetComponent<platform::Rigidbody2D>(); }
   void AddForce();

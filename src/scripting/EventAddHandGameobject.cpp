@@ -16,9 +16,7 @@ const platform::TypeInfo& EventAddHandGameobject::StaticType() {
   return info;
 }
 
-void EventAddHandGameobject::CheckConfig(platform::ConfigCheck& check) const {
-  check.Present("handObj", handObj);
-}
+void EventAddHandGameobject::CheckConfig(platform::ConfigCheck& check) const { check.Present("handObj", handObj); }
 
 void EventAddHandGameobject::AddGameObject() {
   if (!handObj) return; // destroyed during play

@@ -7,9 +7,9 @@
 class EventAdjustPos : public platform::Component {
   TF_COMPONENT(EventAdjustPos)
 public:
-  bool adjustOnStart = false;                          ///< snaps half a second after start
-  EAdjustPosition ePosition = EAdjustPosition::TOP;    ///< the border
-  platform::Vec3 offset;                               ///< added to the border point
+  bool adjustOnStart = false;                       ///< snaps half a second after start
+  EAdjustPosition ePosition = EAdjustPosition::TOP; ///< the border
+  platform::Vec3 offset;                            ///< added to the border point
 
   void Start() override;
   void SetPosition();

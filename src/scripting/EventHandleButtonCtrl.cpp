@@ -19,7 +19,8 @@ const platform::TypeInfo& EventHandleButtonCtrl::StaticType() {
 namespace {
 PlayControls* Panel(const char* op) {
   PlayControls* panel = GameCtrl::Instance()->PlayScreen();
-  if (!panel) platform::Log::Error(std::string("EventHandleButtonCtrl.") + op + ": the game controller has no play screen");
+  if (!panel)
+    platform::Log::Error(std::string("EventHandleButtonCtrl.") + op + ": the game controller has no play screen");
   return panel;
 }
 } // namespace

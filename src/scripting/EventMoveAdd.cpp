@@ -29,9 +29,7 @@ const platform::TypeInfo& EventMoveAdd::StaticType() {
   return info;
 }
 
-void EventMoveAdd::CheckConfig(platform::ConfigCheck& check) const {
-  check.Positive("speed", speed);
-}
+void EventMoveAdd::CheckConfig(platform::ConfigCheck& check) const { check.Positive("speed", speed); }
 
 namespace {
 TovuEvent::EventHandler Handler(EventMoveAdd* self) {
@@ -59,11 +57,9 @@ void EventMoveAdd::Play() {
   platform::GameObject* o = gameObject();
   float duration = moveAdd.Length() / speed;
   platform::Ref<EventMoveAdd> self(this);
-  m_tweener = platform::Tweens::MoveTo(o, o->position() + moveAdd, duration)
-                  .SetEase(moveEase)
-                  .OnComplete([self] {
-                    if (self) self->m_FinishEvent.Invoke();
-                  });
+  m_tweener = platform::Tweens::MoveTo(o, o->position() + moveAdd, duration).SetEase(moveEase).OnComplete([self] {
+    if (self) self->m_FinishEvent.Invoke();
+  });
 }
 
 void EventMoveAdd::Stop() { m_tweener.Kill(); }

@@ -10,14 +10,14 @@
 class EventMoveAdd : public platform::Component {
   TF_COMPONENT(EventMoveAdd)
 public:
-  platform::Vec3 moveAdd;                         ///< world offset of one move
-  float speed = 1;                                ///< units per second
-  bool playOnStart = false;                       ///< moves when the level starts
-  platform::Tween m_tweener;                      ///< the newest move
-  platform::VoidEvent m_FinishEvent;              ///< invoked when a move completes
+  platform::Vec3 moveAdd;                           ///< world offset of one move
+  float speed = 1;                                  ///< units per second
+  bool playOnStart = false;                         ///< moves when the level starts
+  platform::Tween m_tweener;                        ///< the newest move
+  platform::VoidEvent m_FinishEvent;                ///< invoked when a move completes
   platform::Ease moveEase = platform::Ease::Linear; ///< ease of every move
-  platform::Vec3 startPos;                        ///< world position at start
-  bool stopOnStateChange = false;                 ///< pause while the game is not running
+  platform::Vec3 startPos;                          ///< world position at start
+  bool stopOnStateChange = false;                   ///< pause while the game is not running
 
   void OnEnable() override;
   void OnDisable() override;

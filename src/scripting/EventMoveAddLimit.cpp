@@ -53,11 +53,9 @@ void EventMoveAddLimit::Play() {
   float duration = platform::Vec3::Distance(from, target) / speed;
   m_tweener.Kill();
   platform::Ref<EventMoveAddLimit> self(this);
-  m_tweener = platform::Tweens::LocalMoveTo(o, target, duration)
-                  .SetEase(moveEase)
-                  .OnComplete([self] {
-                    if (self) self->m_FinishEvent.Invoke();
-                  });
+  m_tweener = platform::Tweens::LocalMoveTo(o, target, duration).SetEase(moveEase).OnComplete([self] {
+    if (self) self->m_FinishEvent.Invoke();
+  });
 }
 
 void EventMoveAddLimit::Stop() { m_tweener.Kill(); }

@@ -16,12 +16,11 @@ const platform::TypeInfo& EventRotation::StaticType() {
   return info;
 }
 
-void EventRotation::CheckConfig(platform::ConfigCheck& check) const {
-  check.Positive("dur", dur);
-}
+void EventRotation::CheckConfig(platform::ConfigCheck& check) const { check.Positive("dur", dur); }
 
 void EventRotation::Start() {
-  tweener = platform::Tweens::RotateBy(gameObject(), {0, 0, -360.0f * static_cast<float>(dir)}, dur)
-                .SetLoops(-1, platform::LoopType::Restart)
-                .SetEase(platform::Ease::Linear);
+  tweener =
+      platform::Tweens::RotateBy(gameObject(), {0, 0, -360.0f * static_cast<float>(dir)}, dur)
+          .SetLoops(-1, platform::LoopType::Restart)
+          .SetEase(platform::Ease::Linear);
 }

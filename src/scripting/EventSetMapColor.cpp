@@ -14,9 +14,7 @@ const platform::TypeInfo& EventSetMapColor::StaticType() {
   return info;
 }
 
-void EventSetMapColor::CheckConfig(platform::ConfigCheck& check) const {
-  check.Present("tileMap", tileMap);
-}
+void EventSetMapColor::CheckConfig(platform::ConfigCheck& check) const { check.Present("tileMap", tileMap); }
 
 void EventSetMapColor::SetTileMapColor() {
   platform::Tilemap* map = tileMap.Get();

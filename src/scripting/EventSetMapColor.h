@@ -8,7 +8,7 @@ class EventSetMapColor : public platform::Component {
   TF_COMPONENT(EventSetMapColor)
 public:
   platform::Ref<platform::Tilemap> tileMap; ///< the tile map tinted
-  platform::Color color;                   ///< its new tint
+  platform::Color color;                    ///< its new tint
 
   void SetTileMapColor();
   /// Refuses configured values the type cannot work with (run when its file loads).

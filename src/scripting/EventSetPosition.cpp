@@ -18,9 +18,7 @@ const platform::TypeInfo& EventSetPosition::StaticType() {
   return info;
 }
 
-void EventSetPosition::CheckConfig(platform::ConfigCheck& check) const {
-  check.Present("targetTsf", targetTsf);
-}
+void EventSetPosition::CheckConfig(platform::ConfigCheck& check) const { check.Present("targetTsf", targetTsf); }
 
 void EventSetPosition::SetPosition(platform::GameObject* tsf) {
   platform::GameObject* marker = targetTsf.Get();

@@ -20,7 +20,8 @@ const platform::TypeInfo& EventSetRigidbody::StaticType() {
 
 platform::Rigidbody2D* EventSetRigidbody::Body(const char* op) {
   platform::Rigidbody2D* body = m_rigidbody2D.Get();
-  if (!body) platform::Log::Error("EventSetRigidbody on " + gameObject()->name() + ": " + op + " without m_rigidbody2D");
+  if (!body)
+    platform::Log::Error("EventSetRigidbody on " + gameObject()->name() + ": " + op + " without m_rigidbody2D");
   return body;
 }
 
@@ -38,7 +39,8 @@ void EventSetRigidbody::FreezeRotation(bool freeze) {
 }
 
 void EventSetRigidbody::FreezePosX() {
-  if (platform::Rigidbody2D* body = Body("FreezePosX")) body->SetConstraints(platform::RigidbodyConstraints2D::FreezePositionX);
+  if (platform::Rigidbody2D* body = Body("FreezePosX"))
+    body->SetConstraints(platform::RigidbodyConstraints2D::FreezePositionX);
 }
 
 void EventSetRigidbody::SetVelocity() {

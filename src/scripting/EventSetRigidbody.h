@@ -8,7 +8,7 @@ class EventSetRigidbody : public platform::Component {
   TF_COMPONENT(EventSetRigidbody)
 public:
   platform::Ref<platform::Rigidbody2D> m_rigidbody2D; ///< the body changed
-  platform::Vec2 velocityV2;                         ///< velocity given by SetVelocity
+  platform::Vec2 velocityV2;                          ///< velocity given by SetVelocity
 
   /// True: kinematic; false: simulated by physics (dynamic).
   void SetIsKinematic(bool enable);

@@ -18,9 +18,9 @@ const platform::TypeInfo& EventSetSpriteListColor::StaticType() {
 void EventSetSpriteListColor::SetColor(int colorIndex) {
   if (spriteList.empty()) return;
   if (colorIndex < 0 || colorIndex >= static_cast<int>(colorList.size())) {
-    platform::Log::Error("EventSetSpriteListColor on " + gameObject()->name() + ": colour index " +
-                         std::to_string(colorIndex) + " is outside colorList (" + std::to_string(colorList.size()) +
-                         " colours)");
+    platform::Log::Error(
+        "EventSetSpriteListColor on " + gameObject()->name() + ": colour index " + std::to_string(colorIndex) +
+        " is outside colorList (" + std::to_string(colorList.size()) + " colours)");
     return;
   }
   platform::Color c = colorList[static_cast<size_t>(colorIndex)];

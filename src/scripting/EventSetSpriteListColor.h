@@ -10,7 +10,7 @@ class EventSetSpriteListColor : public platform::Component {
   TF_COMPONENT(EventSetSpriteListColor)
 public:
   std::vector<platform::Ref<platform::SpriteRenderer>> spriteList; ///< the sprites coloured
-  std::vector<platform::Color> colorList;                         ///< the colours to choose from
+  std::vector<platform::Color> colorList;                          ///< the colours to choose from
 
   void SetColor(int colorIndex);
 };

@@ -3,7 +3,9 @@
 #include "platform/object/Ref.h"
 #include "platform/time/Routine.h"
 
-namespace platform { class ConfigCheck; }
+namespace platform {
+class ConfigCheck;
+}
 
 /// Shows an object for a while: `Show` makes `targetObject` active and hides it again
 /// `showTime` seconds later, unless `Keep` came first; `Hide` takes it away at once.

@@ -9,12 +9,12 @@
 class EventTweenPath : public platform::Component {
   TF_COMPONENT(EventTweenPath)
 public:
-  bool moveOnStart = true;                                    ///< starts moving when the level starts
-  bool loop = true;                                           ///< endless loops of loopType
-  std::vector<platform::Ref<platform::GameObject>> paths;     ///< the markers, in order
-  float dur = 0;                                              ///< seconds for the whole path
-  platform::LoopType loopType = platform::LoopType::Restart;  ///< how a loop starts again
-  std::vector<platform::Vec3> listV3;                         ///< marker positions taken at start
+  bool moveOnStart = true;                                   ///< starts moving when the level starts
+  bool loop = true;                                          ///< endless loops of loopType
+  std::vector<platform::Ref<platform::GameObject>> paths;    ///< the markers, in order
+  float dur = 0;                                             ///< seconds for the whole path
+  platform::LoopType loopType = platform::LoopType::Restart; ///< how a loop starts again
+  std::vector<platform::Vec3> listV3;                        ///< marker positions taken at start
 
   void Start() override;
   /// Starts another move along the points; earlier ones keep running.

@@ -116,8 +116,8 @@ platform::Tween EventTweenPosition::GetTweener2() {
   return MakeMove(starPos, backwardTime, backwardEase, &EventTweenPosition::OnTweener2Complete);
 }
 
-platform::Tween EventTweenPosition::MakeMove(platform::Vec3 to, float duration, platform::Ease ease,
-                                             void (EventTweenPosition::*done)()) {
+platform::Tween EventTweenPosition::MakeMove(
+    platform::Vec3 to, float duration, platform::Ease ease, void (EventTweenPosition::*done)()) {
   platform::Tween t = platform::Tweens::LocalMoveTo(targetObject.Get(), to, duration).SetAutoKill(false);
   if (haveCallBack) {
     platform::Ref<EventTweenPosition> self(this);

@@ -9,22 +9,22 @@
 class EventTweenPosition : public platform::Component {
   TF_COMPONENT(EventTweenPosition)
 public:
-  platform::Ref<platform::GameObject> targetObject;    ///< the object moved
-  platform::Tween tweener1;                            ///< the forward move, kept for replays
-  platform::Tween tweener2;                            ///< the backward move, kept for replays
-  platform::Vec3 starPos;                              ///< local point the backward move ends at
-  platform::Vec3 endPos;                               ///< local point the forward move ends at
-  float forwardTime = 0;                               ///< seconds of the forward move
-  float backwardTime = 0;                              ///< seconds of the backward move
+  platform::Ref<platform::GameObject> targetObject;     ///< the object moved
+  platform::Tween tweener1;                             ///< the forward move, kept for replays
+  platform::Tween tweener2;                             ///< the backward move, kept for replays
+  platform::Vec3 starPos;                               ///< local point the backward move ends at
+  platform::Vec3 endPos;                                ///< local point the forward move ends at
+  float forwardTime = 0;                                ///< seconds of the forward move
+  float backwardTime = 0;                               ///< seconds of the backward move
   platform::Ease forwardEase = platform::Ease::Linear;  ///< ease of the forward move
   platform::Ease backwardEase = platform::Ease::Linear; ///< ease of the backward move
-  bool loop = false;                                   ///< forward and back without end
-  bool playOnStart = false;                            ///< plays when the level starts
-  float playOnStartDelay = 0;                          ///< seconds before that first play
-  bool haveCallBack = true;                            ///< a finished move starts the next one
-  float forwardDelay = 0;                              ///< seconds between a backward and the next forward move
-  float backwardDelay = 0;                             ///< seconds between a forward and the backward move
-  platform::VoidEvent m_FinishEvent;                   ///< invoked when a cycle without loop ends
+  bool loop = false;                                    ///< forward and back without end
+  bool playOnStart = false;                             ///< plays when the level starts
+  float playOnStartDelay = 0;                           ///< seconds before that first play
+  bool haveCallBack = true;                             ///< a finished move starts the next one
+  float forwardDelay = 0;                               ///< seconds between a backward and the next forward move
+  float backwardDelay = 0;                              ///< seconds between a forward and the backward move
+  platform::VoidEvent m_FinishEvent;                    ///< invoked when a cycle without loop ends
 
   void Start() override;
   void Update() override;

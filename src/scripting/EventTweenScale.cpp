@@ -14,9 +14,7 @@ const platform::TypeInfo& EventTweenScale::StaticType() {
   return info;
 }
 
-void EventTweenScale::CheckConfig(platform::ConfigCheck& check) const {
-  check.Present("targetTsf", targetTsf);
-}
+void EventTweenScale::CheckConfig(platform::ConfigCheck& check) const { check.Present("targetTsf", targetTsf); }
 
 void EventTweenScale::TweenScale() {
   platform::GameObject* target = targetTsf.Get();

@@ -1,7 +1,9 @@
 #pragma once
 
 class UnitMovement;
-namespace platform { class GameObject; }
+namespace platform {
+class GameObject;
+}
 
 /// The one player unit the game controller holds, as level script reaches it.
 class PlayerUnit {

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace platform { class TypeRegistry; }
+namespace platform {
+class TypeRegistry;
+}
 
 /// Registers the level scripting's component types: triggers, conditions and events.
 class ScriptingTypes {

@@ -28,7 +28,9 @@ void TriggerBase::CheckConfig(platform::ConfigCheck& check) const {
   check.NotNegative("triggerMaxCount", static_cast<float>(triggerMaxCount));
   check.NotNegative("triggerCount", static_cast<float>(triggerCount));
   if (triggerCount > 0 && triggerCount >= triggerMaxCount)
-    check.Fail("triggerCount", "is preset to triggerMaxCount (" + std::to_string(triggerMaxCount) + "): the trigger can never fire");
+    check.Fail(
+        "triggerCount",
+        "is preset to triggerMaxCount (" + std::to_string(triggerMaxCount) + "): the trigger can never fire");
 }
 
 TriggerBase::~TriggerBase() = default;

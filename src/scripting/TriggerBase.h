@@ -12,12 +12,12 @@
 class TriggerBase : public platform::Component {
   TF_COMPONENT(TriggerBase)
 public:
-  platform::VoidEvent m_voidEvent;                        ///< what the trigger calls when it fires
-  float delay = 0;                                        ///< seconds between the decision and the call
-  bool trigger = false;                                   ///< set at every firing; status only
-  int triggerMaxCount = INT_MAX;                          ///< largest number of firings
-  int triggerCount = 0;                                   ///< firings so far
-  EContitionType conditionType = EContitionType::AND;     ///< how the conditions combine
+  platform::VoidEvent m_voidEvent;                         ///< what the trigger calls when it fires
+  float delay = 0;                                         ///< seconds between the decision and the call
+  bool trigger = false;                                    ///< set at every firing; status only
+  int triggerMaxCount = INT_MAX;                           ///< largest number of firings
+  int triggerCount = 0;                                    ///< firings so far
+  EContitionType conditionType = EContitionType::AND;      ///< how the conditions combine
   std::vector<platform::Ref<BaseCondition>> conditionList; ///< consulted before firing
 
   ~TriggerBase() override = 0;

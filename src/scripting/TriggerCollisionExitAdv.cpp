@@ -25,7 +25,8 @@ void TriggerCollisionExitAdv::OnCollisionExit2D(const platform::Collision2D& con
 
 void TriggerCollisionExitAdv::Exited(platform::GameObject& other) {
   if (!UtilLayers::IsInLayerMask(other.layer(), triggerLayer)) return;
-  ETriggerDirection side = TriggerSide::FromPositions(gameObject()->position(), other.position(), widthHeight, heightWidth);
+  ETriggerDirection side =
+      TriggerSide::FromPositions(gameObject()->position(), other.position(), widthHeight, heightWidth);
   if (side != ETriggerDirection::None) platform::Log::Info("exit From " + TriggerSide::LogName(side));
   if (side == triggerDirection) OnTrigger();
 }

@@ -8,10 +8,10 @@
 class TriggerSideBase : public TriggerBase {
   TF_COMPONENT(TriggerSideBase)
 public:
-  platform::LayerMask triggerLayer;                            ///< layers that set it off
+  platform::LayerMask triggerLayer;                             ///< layers that set it off
   ETriggerDirection triggerDirection = ETriggerDirection::None; ///< the side that counts
-  float heightWidth = 1;                                       ///< box height ÷ width, taken at start
-  float widthHeight = 1;                                       ///< box width ÷ height, taken at start
+  float heightWidth = 1;                                        ///< box height ÷ width, taken at start
+  float widthHeight = 1;                                        ///< box width ÷ height, taken at start
 
   ~TriggerSideBase() override = 0;
 

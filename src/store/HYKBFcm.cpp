@@ -11,11 +11,12 @@
 using platform::Log;
 
 const platform::TypeInfo& HYKBFcm::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<HYKBFcm>("HYKBFcm", &Component::StaticType())
-      .Field<&HYKBFcm::OpenFcm>("OpenFcm")
-      .Field<&HYKBFcm::config>("config")
-      .Op<&HYKBFcm::CallFcm>("CallFcm")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<HYKBFcm>("HYKBFcm", &Component::StaticType())
+          .Field<&HYKBFcm::OpenFcm>("OpenFcm")
+          .Field<&HYKBFcm::config>("config")
+          .Op<&HYKBFcm::CallFcm>("CallFcm")
+          .Build();
   return info;
 }
 
@@ -47,15 +48,16 @@ void HYKBFcm::CallFcm() {
 void HYKBFcm::InitSDK() {
   platform::FcmConfigBuilder builder;
   Log::Info("Init hykb fcm start --------1");
-  platform::FcmConfig built = builder.setNormalPlayTime(config_.normalPlayTime)
-                                  .setHolidayPlayTime(config_.holidayPlayTime)
-                                  .setNightStartTime(config_.nightStartTime)
-                                  .setNightEndTime(config_.nightEndTime)
-                                  .setDefaultPassword(config_.defaultPassword)
-                                  .setContact(config_.contact)
-                                  .setHolidayList(holidayList)
-                                  .setWorkdayList(workDayList)
-                                  .build();
+  platform::FcmConfig built =
+      builder.setNormalPlayTime(config_.normalPlayTime)
+          .setHolidayPlayTime(config_.holidayPlayTime)
+          .setNightStartTime(config_.nightStartTime)
+          .setNightEndTime(config_.nightEndTime)
+          .setDefaultPassword(config_.defaultPassword)
+          .setContact(config_.contact)
+          .setHolidayList(holidayList)
+          .setWorkdayList(workDayList)
+          .build();
   platform::HostBridge& host = platform::HostBridge::Get();
   fcmSDKObject = &host.fcm();
   fcmSDKObject->initSDK(host.CurrentActivity(), std::move(built), std::make_shared<HykbFcmListenerProxy>(this));

@@ -23,21 +23,22 @@
 using platform::Log;
 
 const platform::TypeInfo& HYKBManager::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<HYKBManager>("HYKBManager", &Component::StaticType())
-      .Field<&HYKBManager::bgImage>("bgImage")
-      .Field<&HYKBManager::uiRoot>("uiRoot")
-      .Field<&HYKBManager::kbUpdatePanel>("kbUpdatePanel")
-      .Field<&HYKBManager::gameType>("gameType")
-      .Field<&HYKBManager::mainScene>("mainScene")
-      .Field<&HYKBManager::videoPlayer>("videoPlayer")
-      .Field<&HYKBManager::config>("config")
-      .Field<&HYKBManager::onGateFinished>("onGateFinished")
-      .State<&HYKBManager::finished>("finished")
-      .Op<&HYKBManager::Init>("Init")
-      .Op<&HYKBManager::HideUIRoot>("HideUIRoot")
-      .Op<&HYKBManager::OpenOnHYKBApp>("OpenOnHYKBApp")
-      .Op<&HYKBManager::CallFcm>("CallFcm")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<HYKBManager>("HYKBManager", &Component::StaticType())
+          .Field<&HYKBManager::bgImage>("bgImage")
+          .Field<&HYKBManager::uiRoot>("uiRoot")
+          .Field<&HYKBManager::kbUpdatePanel>("kbUpdatePanel")
+          .Field<&HYKBManager::gameType>("gameType")
+          .Field<&HYKBManager::mainScene>("mainScene")
+          .Field<&HYKBManager::videoPlayer>("videoPlayer")
+          .Field<&HYKBManager::config>("config")
+          .Field<&HYKBManager::onGateFinished>("onGateFinished")
+          .State<&HYKBManager::finished>("finished")
+          .Op<&HYKBManager::Init>("Init")
+          .Op<&HYKBManager::HideUIRoot>("HideUIRoot")
+          .Op<&HYKBManager::OpenOnHYKBApp>("OpenOnHYKBApp")
+          .Op<&HYKBManager::CallFcm>("CallFcm")
+          .Build();
   return info;
 }
 

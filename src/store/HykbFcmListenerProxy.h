@@ -4,7 +4,9 @@
 #include "platform/host/FcmListener.h"
 #include "platform/object/Ref.h"
 
-namespace platform { class MainThreadQueue; }
+namespace platform {
+class MainThreadQueue;
+}
 class HYKBFcm;
 
 /// The game's "com.m3839.fcm.sdk.IHykbFcmListener": takes the service's reports on the service's

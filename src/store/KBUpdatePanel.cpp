@@ -4,14 +4,15 @@
 #include "ui/Localization.h"
 
 const platform::TypeInfo& KBUpdatePanel::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<KBUpdatePanel>("KBUpdatePanel", &Component::StaticType())
-      .Field<&KBUpdatePanel::uiRoot>("uiRoot")
-      .Field<&KBUpdatePanel::tipText>("tipText")
-      .Field<&KBUpdatePanel::okBtn>("okBtn")
-      .Field<&KBUpdatePanel::cancelBtn>("cancelBtn")
-      .Field<&KBUpdatePanel::tipStr>("tipStr")
-      .Field<&KBUpdatePanel::tipKey>("tipKey")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<KBUpdatePanel>("KBUpdatePanel", &Component::StaticType())
+          .Field<&KBUpdatePanel::uiRoot>("uiRoot")
+          .Field<&KBUpdatePanel::tipText>("tipText")
+          .Field<&KBUpdatePanel::okBtn>("okBtn")
+          .Field<&KBUpdatePanel::cancelBtn>("cancelBtn")
+          .Field<&KBUpdatePanel::tipStr>("tipStr")
+          .Field<&KBUpdatePanel::tipKey>("tipKey")
+          .Build();
   return info;
 }
 

@@ -9,10 +9,11 @@
 #include "platform/render/Screen.h"
 
 const platform::TypeInfo& ScreenShot::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ScreenShot>("ScreenShot", &Component::StaticType())
-      .Field<&ScreenShot::prefix>("prefix")
-      .Field<&ScreenShot::channelType>("channelType")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ScreenShot>("ScreenShot", &Component::StaticType())
+          .Field<&ScreenShot::prefix>("prefix")
+          .Field<&ScreenShot::channelType>("channelType")
+          .Build();
   return info;
 }
 
@@ -20,8 +21,8 @@ void ScreenShot::Awake() { gameObject()->DontDestroyOnLoad(); }
 
 std::string ScreenShot::FileName() const {
   std::string channel(platform::EnumName(platform::EnumNames<EChannelType>::entries, static_cast<int>(channelType)));
-  return prefix + channel + std::to_string(platform::Screen::width()) + "X" + std::to_string(platform::Screen::height()) +
-         "_" + std::to_string(i) + ".png";
+  return prefix + channel + std::to_string(platform::Screen::width()) + "X" +
+         std::to_string(platform::Screen::height()) + "_" + std::to_string(i) + ".png";
 }
 
 // A capture tool for the store pages: a developer's key, so debug builds only.

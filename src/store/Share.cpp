@@ -9,10 +9,11 @@
 using platform::Log;
 
 const platform::TypeInfo& Share::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Share>("Share", &Component::StaticType())
-      .Field<&Share::sharePluginClass>("sharePluginClass")
-      .Op<&Share::ScreenShot>("ScreenShot")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Share>("Share", &Component::StaticType())
+          .Field<&Share::sharePluginClass>("sharePluginClass")
+          .Op<&Share::ScreenShot>("ScreenShot")
+          .Build();
   return info;
 }
 

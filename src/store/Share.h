@@ -9,8 +9,8 @@ class Share : public Singleton<Share> {
   TF_COMPONENT(Share)
 public:
   std::string sharePluginClass = "com.tovu.share.SharePlugin"; ///< the host's share plug-in class
-  std::string imagePath;     ///< the shared picture: persistent data folder + "/TovuGame.png"
-  std::string currActivity;  ///< the current activity (Android only; not passed to the plug-in)
+  std::string imagePath;    ///< the shared picture: persistent data folder + "/TovuGame.png"
+  std::string currActivity; ///< the current activity (Android only; not passed to the plug-in)
 
   /// The instance stored at creation.
   static Share* instance() { return mInstance.Get(); }

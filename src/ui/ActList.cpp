@@ -33,7 +33,9 @@ void ActList::RemoveChildAct(const std::vector<Act*>& listAct) {
 
 void ActList::OnChildActFinishCallBack(Act*) {}
 
-bool ActList::Holds(const Act* act) const { return std::find(m_childAct.begin(), m_childAct.end(), act) != m_childAct.end(); }
+bool ActList::Holds(const Act* act) const {
+  return std::find(m_childAct.begin(), m_childAct.end(), act) != m_childAct.end();
+}
 
 void ActList::FinishList() {
   MarkFinished();

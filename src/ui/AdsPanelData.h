@@ -7,11 +7,11 @@
 
 /// One entry of the cross-promotion carousel.
 struct AdsPanelData {
-  ETipType tipType = ETipType::OPEN_URL;  ///< what a tap does
-  EGameType gameType = EGameType::None;   ///< the promoted title (not read by the panel)
-  std::string appID;                      ///< market id for APP_STORE
-  std::string url;                        ///< address for OPEN_URL and QUN
-  std::string imagePath;                  ///< resource path of the picture
+  ETipType tipType = ETipType::OPEN_URL; ///< what a tap does
+  EGameType gameType = EGameType::None;  ///< the promoted title (not read by the panel)
+  std::string appID;                     ///< market id for APP_STORE
+  std::string url;                       ///< address for OPEN_URL and QUN
+  std::string imagePath;                 ///< resource path of the picture
 
   AdsPanelData() = default;
   /// Stores the picture as "UI/Art/AdsImage/" + `imageName`.

@@ -6,13 +6,16 @@
 #include "ui/UIManager.h"
 
 const platform::TypeInfo& BackgroundFitter::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<BackgroundFitter>("BackgroundFitter", &Component::StaticType())
-      .Op<&BackgroundFitter::SetImageSize>("SetImageSize")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<BackgroundFitter>("BackgroundFitter", &Component::StaticType())
+          .Op<&BackgroundFitter::SetImageSize>("SetImageSize")
+          .Build();
   return info;
 }
 
-void BackgroundFitter::Awake() { m_painting = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>()); }
+void BackgroundFitter::Awake() {
+  m_painting = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
+}
 
 void BackgroundFitter::Start() {
   Resolve();
@@ -22,10 +25,12 @@ void BackgroundFitter::Start() {
 void BackgroundFitter::Resolve() {
   if (!m_painting) m_painting = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
   if (!m_painting) return;
-  if (!m_uiCanvasRect) m_uiCanvasRect = platform::Ref<platform::RectTransform>(UIManager::Instance()->GetRectTransform());
+  if (!m_uiCanvasRect)
+    m_uiCanvasRect = platform::Ref<platform::RectTransform>(UIManager::Instance()->GetRectTransform());
   if (!m_uiCanvasRect) {
     platform::GameObject* root = platform::Runtime::Current().scene().Find("UIRootCanvas");
-    m_uiCanvasRect = platform::Ref<platform::RectTransform>(root ? root->GetComponent<platform::RectTransform>() : nullptr);
+    m_uiCanvasRect =
+        platform::Ref<platform::RectTransform>(root ? root->GetComponent<platform::RectTransform>() : nullptr);
   }
   if (!m_image) m_image = platform::Ref<platform::Image>(m_painting->GetComponent<platform::Image>());
 }

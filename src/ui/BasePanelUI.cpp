@@ -5,15 +5,16 @@
 #include "platform/runtime/Runtime.h"
 
 const platform::TypeInfo& BasePanelUI::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<BasePanelUI>("BasePanelUI", &Component::StaticType())
-      .Field<&BasePanelUI::rootRect>("rootRect")
-      .Field<&BasePanelUI::closeBtn>("closeBtn")
-      .Op<static_cast<void (BasePanelUI::*)()>(&BasePanelUI::Show)>("Show")
-      .Op<&BasePanelUI::Hide>("Hide")
-      .Op<&BasePanelUI::OnClose>("OnClose")
-      .Op<&BasePanelUI::SetAsFirst>("SetAsFirst")
-      .Op<&BasePanelUI::SetAsLast>("SetAsLast")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<BasePanelUI>("BasePanelUI", &Component::StaticType())
+          .Field<&BasePanelUI::rootRect>("rootRect")
+          .Field<&BasePanelUI::closeBtn>("closeBtn")
+          .Op<static_cast<void (BasePanelUI::*)()>(&BasePanelUI::Show)>("Show")
+          .Op<&BasePanelUI::Hide>("Hide")
+          .Op<&BasePanelUI::OnClose>("OnClose")
+          .Op<&BasePanelUI::SetAsFirst>("SetAsFirst")
+          .Op<&BasePanelUI::SetAsLast>("SetAsLast")
+          .Build();
   return info;
 }
 
@@ -63,7 +64,8 @@ bool BasePanelUI::IsShow() const {
 }
 
 platform::RectTransform* BasePanelUI::CurRectTransform() {
-  if (!curRectTransform) curRectTransform = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
+  if (!curRectTransform)
+    curRectTransform = platform::Ref<platform::RectTransform>(GetComponent<platform::RectTransform>());
   return curRectTransform.Get();
 }
 

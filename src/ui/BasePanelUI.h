@@ -14,9 +14,9 @@ class BasePanelUI : public platform::Component {
 public:
   using BtnEventCallBack = std::function<void()>;
 
-  BtnEventCallBack panelHideEvent;            ///< run by every Hide until a Show with a callback replaces it
+  BtnEventCallBack panelHideEvent;                 ///< run by every Hide until a Show with a callback replaces it
   platform::Ref<platform::RectTransform> rootRect; ///< the visible root
-  platform::Ref<platform::Button> closeBtn;   ///< optional; a click hides the panel
+  platform::Ref<platform::Button> closeBtn;        ///< optional; a click hides the panel
 
   /// Runs Init once, when the panel starts.
   void Start() override;

@@ -4,9 +4,10 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& ButtonDown::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ButtonDown>("ButtonDown", &Component::StaticType())
-      .Field<&ButtonDown::onButtonDown>("onButtonDown")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ButtonDown>("ButtonDown", &Component::StaticType())
+          .Field<&ButtonDown::onButtonDown>("onButtonDown")
+          .Build();
   return info;
 }
 

@@ -3,12 +3,13 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& ButtonPress::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ButtonPress>("ButtonPress", &Component::StaticType())
-      .Field<&ButtonPress::m_voidEvent>("m_voidEvent")
-      .Field<&ButtonPress::m_ExitEvent>("m_ExitEvent")
-      .Field<&ButtonPress::OnDownEvent>("OnDownEvent")
-      .Op<&ButtonPress::SetIsPress>("SetIsPress")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ButtonPress>("ButtonPress", &Component::StaticType())
+          .Field<&ButtonPress::m_voidEvent>("m_voidEvent")
+          .Field<&ButtonPress::m_ExitEvent>("m_ExitEvent")
+          .Field<&ButtonPress::OnDownEvent>("OnDownEvent")
+          .Op<&ButtonPress::SetIsPress>("SetIsPress")
+          .Build();
   return info;
 }
 

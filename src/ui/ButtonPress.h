@@ -6,10 +6,10 @@
 class ButtonPress : public platform::Component {
   TF_COMPONENT(ButtonPress)
 public:
-  platform::VoidEvent m_voidEvent;  ///< run late in every frame while pressed
-  platform::VoidEvent m_ExitEvent;  ///< run on pointer-up and pointer-exit
-  platform::VoidEvent OnDownEvent;  ///< run on pointer-down
-  bool isPress = false;             ///< pressed state
+  platform::VoidEvent m_voidEvent; ///< run late in every frame while pressed
+  platform::VoidEvent m_ExitEvent; ///< run on pointer-up and pointer-exit
+  platform::VoidEvent OnDownEvent; ///< run on pointer-down
+  bool isPress = false;            ///< pressed state
 
   bool IsPress() const { return isPress; }
   /// Clearing it stops the per-frame event without the exit event.

@@ -3,11 +3,12 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& FrameCycle::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<FrameCycle>("FrameCycle", &Component::StaticType())
-      .Field<&FrameCycle::sprites>("sprites")
-      .Field<&FrameCycle::rate>("rate")
-      .Op<&FrameCycle::SetImageAnimation>("SetImageAnimation")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<FrameCycle>("FrameCycle", &Component::StaticType())
+          .Field<&FrameCycle::sprites>("sprites")
+          .Field<&FrameCycle::rate>("rate")
+          .Op<&FrameCycle::SetImageAnimation>("SetImageAnimation")
+          .Build();
   return info;
 }
 

@@ -65,8 +65,10 @@ std::string Compose(std::string_view format, const std::vector<std::string>& arg
       continue;
     }
     size_t close = c == '{' ? format.find('}', i) : std::string_view::npos;
-    std::string_view digits = close == std::string_view::npos ? std::string_view{} : format.substr(i + 1, close - i - 1);
-    bool isIndex = !digits.empty() && digits.size() < 4 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    std::string_view digits =
+        close == std::string_view::npos ? std::string_view{} : format.substr(i + 1, close - i - 1);
+    bool isIndex =
+        !digits.empty() && digits.size() < 4 && digits.find_first_not_of("0123456789") == std::string_view::npos;
     if (!isIndex) {
       out += c;
       continue;
@@ -96,10 +98,11 @@ bool ValidUtf8(std::string_view text) {
 } // namespace
 
 const platform::TypeInfo& Localization::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Localization>("Localization", &Component::StaticType())
-      .Field<&Localization::languages>("languages")
-      .Op<&Localization::SetLanguage>("SetLanguage")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Localization>("Localization", &Component::StaticType())
+          .Field<&Localization::languages>("languages")
+          .Op<&Localization::SetLanguage>("SetLanguage")
+          .Build();
   return info;
 }
 
@@ -134,7 +137,8 @@ void Localization::SetLanguage(std::string language) {
       return;
     }
   }
-  platform::Log::UserError("language table \"" + std::string(kFallbackLanguage) + "\" is unusable too; showing the text keys");
+  platform::Log::UserError(
+      "language table \"" + std::string(kFallbackLanguage) + "\" is unusable too; showing the text keys");
   curLanguageDic.clear();
   showKeys_ = true;
 }
@@ -145,21 +149,24 @@ const platform::ResourcePath* Localization::Table(std::string_view language) con
   return nullptr;
 }
 
-std::string Localization::ReadTable(const platform::ResourcePath& table, std::map<std::string, std::string>& out) const {
+std::string Localization::ReadTable(
+    const platform::ResourcePath& table, std::map<std::string, std::string>& out) const {
   out.clear();
   auto text = platform::Runtime::Current().resources().LoadText(table.path, kTableExtension);
   if (!text.ok()) return "cannot be read (" + text.error + ")";
   return ReadTexts(BaseName(table.path), text.value, out);
 }
 
-std::string Localization::ReadTexts(std::string_view language, std::string_view text, std::map<std::string, std::string>& out) {
+std::string Localization::ReadTexts(
+    std::string_view language, std::string_view text, std::map<std::string, std::string>& out) {
   out.clear();
   if (!ValidUtf8(text)) return "is not UTF-8 text";
   std::string values;
   for (const TableLine& line : ReadLines(text)) {
     values += line.value + "\n";
     if (out.contains(line.key))
-      platform::Log::Error("language table \"" + std::string(language) + "\": key \"" + line.key + "\" repeated, the later line wins");
+      platform::Log::Error(
+          "language table \"" + std::string(language) + "\": key \"" + line.key + "\" repeated, the later line wins");
     out[line.key] = LineBreaks(line.value);
   }
   if (out.empty()) return "has no texts";

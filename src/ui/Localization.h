@@ -30,7 +30,8 @@ public:
   /// "Chinese-S", "Chinese-T" or "English" for a system language name.
   static std::string LanguageName(std::string_view systemLanguage);
   /// Reads a table's text into `out`; "" when it holds texts, else what is wrong with it.
-  static std::string ReadTexts(std::string_view language, std::string_view text, std::map<std::string, std::string>& out);
+  static std::string ReadTexts(
+      std::string_view language, std::string_view text, std::map<std::string, std::string>& out);
 
 private:
   /// The table shown when the chosen one is unreadable, empty or garbled.

@@ -4,9 +4,10 @@
 #include "ui/Localization.h"
 
 const platform::TypeInfo& LocalizationText::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<LocalizationText>("LocalizationText", &Component::StaticType())
-      .Field<&LocalizationText::key>("key")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<LocalizationText>("LocalizationText", &Component::StaticType())
+          .Field<&LocalizationText::key>("key")
+          .Build();
   return info;
 }
 

@@ -3,13 +3,14 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& MessageAdsTweenUI::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<MessageAdsTweenUI>("MessageAdsTweenUI", &BasePanelUI::StaticType())
-      .Field<&MessageAdsTweenUI::fromPos>("fromPos")
-      .Field<&MessageAdsTweenUI::toPos>("toPos")
-      .Field<&MessageAdsTweenUI::adsBtn>("adsBtn")
-      .Field<&MessageAdsTweenUI::tweenPosition>("tweenPosition")
-      .Op<&MessageAdsTweenUI::OnAdsBtnClick>("OnAdsBtnClick")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<MessageAdsTweenUI>("MessageAdsTweenUI", &BasePanelUI::StaticType())
+          .Field<&MessageAdsTweenUI::fromPos>("fromPos")
+          .Field<&MessageAdsTweenUI::toPos>("toPos")
+          .Field<&MessageAdsTweenUI::adsBtn>("adsBtn")
+          .Field<&MessageAdsTweenUI::tweenPosition>("tweenPosition")
+          .Op<&MessageAdsTweenUI::OnAdsBtnClick>("OnAdsBtnClick")
+          .Build();
   return info;
 }
 

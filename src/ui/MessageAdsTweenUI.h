@@ -8,9 +8,9 @@
 class MessageAdsTweenUI : public BasePanelUI {
   TF_COMPONENT(MessageAdsTweenUI)
 public:
-  platform::Vec3 fromPos;                              ///< slide start, world space
-  platform::Vec3 toPos;                                ///< slide end, world space
-  platform::Ref<platform::Button> adsBtn;              ///< the advertisement button
+  platform::Vec3 fromPos;                               ///< slide start, world space
+  platform::Vec3 toPos;                                 ///< slide end, world space
+  platform::Ref<platform::Button> adsBtn;               ///< the advertisement button
   platform::Ref<platform::TweenPosition> tweenPosition; ///< the slide
 
   /// Places the panel at `fromPos` and aims the slide at `toPos`, left disabled.

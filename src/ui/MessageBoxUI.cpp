@@ -13,27 +13,30 @@ void SetCaption(platform::Text* text, const std::string& caption) {
 } // namespace
 
 const platform::TypeInfo& MessageBoxUI::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<MessageBoxUI>("MessageBoxUI", &BasePanelUI::StaticType())
-      .Field<&MessageBoxUI::contentText>("contentText")
-      .Field<&MessageBoxUI::okButton>("okButton")
-      .Field<&MessageBoxUI::okText>("okText")
-      .Field<&MessageBoxUI::cancelButton>("cancelButton")
-      .Field<&MessageBoxUI::cancelText>("cancelText")
-      .Op<&MessageBoxUI::OnOKBtnClick>("OnOKBtnClick")
-      .Op<&MessageBoxUI::OnCancelBtnClick>("OnCancelBtnClick")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<MessageBoxUI>("MessageBoxUI", &BasePanelUI::StaticType())
+          .Field<&MessageBoxUI::contentText>("contentText")
+          .Field<&MessageBoxUI::okButton>("okButton")
+          .Field<&MessageBoxUI::okText>("okText")
+          .Field<&MessageBoxUI::cancelButton>("cancelButton")
+          .Field<&MessageBoxUI::cancelText>("cancelText")
+          .Op<&MessageBoxUI::OnOKBtnClick>("OnOKBtnClick")
+          .Op<&MessageBoxUI::OnCancelBtnClick>("OnCancelBtnClick")
+          .Build();
   return info;
 }
 
-void MessageBoxUI::ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack, const std::string& _okText) {
+void MessageBoxUI::ShowMessageOneBtn(
+    const std::string& content, BtnEventCallBack callBack, const std::string& _okText) {
   OKCallBack = std::move(callBack);
   if (platform::Text* text = contentText.Get()) text->SetText(content);
   if (platform::Button* cancel = cancelButton.Get()) cancel->gameObject()->SetActive(false);
   SetCaption(okText.Get(), _okText);
 }
 
-void MessageBoxUI::ShowMessageTwoBtn(const std::string& content, const std::string& ok, const std::string& cancel,
-                                     BtnEventCallBack _okCallBack, BtnEventCallBack _cancelCallBack) {
+void MessageBoxUI::ShowMessageTwoBtn(
+    const std::string& content, const std::string& ok, const std::string& cancel, BtnEventCallBack _okCallBack,
+    BtnEventCallBack _cancelCallBack) {
   OKCallBack = std::move(_okCallBack);
   CancelCallBack = std::move(_cancelCallBack);
   if (platform::Text* text = contentText.Get()) text->SetText(content);

@@ -19,8 +19,9 @@ public:
   /// OK only: Cancel's object is switched off; CancelCallBack stays as it was.
   void ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack, const std::string& _okText = "");
   /// OK and Cancel; Cancel's visibility is left as it is.
-  void ShowMessageTwoBtn(const std::string& content, const std::string& ok, const std::string& cancel,
-                         BtnEventCallBack _okCallBack, BtnEventCallBack _cancelCallBack);
+  void ShowMessageTwoBtn(
+      const std::string& content, const std::string& ok, const std::string& cancel, BtnEventCallBack _okCallBack,
+      BtnEventCallBack _cancelCallBack);
   void OnOKBtnClick();
   void OnCancelBtnClick();
   void BtnEvent() override;

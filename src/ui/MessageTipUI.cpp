@@ -3,11 +3,12 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& MessageTipUI::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<MessageTipUI>("MessageTipUI", &BasePanelUI::StaticType())
-      .Field<&MessageTipUI::bgImage>("bgImage")
-      .Field<&MessageTipUI::content>("content")
-      .Field<&MessageTipUI::tweenPos>("tweenPos")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<MessageTipUI>("MessageTipUI", &BasePanelUI::StaticType())
+          .Field<&MessageTipUI::bgImage>("bgImage")
+          .Field<&MessageTipUI::content>("content")
+          .Field<&MessageTipUI::tweenPos>("tweenPos")
+          .Build();
   return info;
 }
 

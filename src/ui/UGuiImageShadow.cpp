@@ -7,9 +7,10 @@
 #include "platform/ui/RectTransform.h"
 
 const platform::TypeInfo& UGuiImageShadow::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UGuiImageShadow>("UGuiImageShadow", &Component::StaticType())
-      .Field<&UGuiImageShadow::offset>("offset")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UGuiImageShadow>("UGuiImageShadow", &Component::StaticType())
+          .Field<&UGuiImageShadow::offset>("offset")
+          .Build();
   return info;
 }
 

@@ -8,10 +8,10 @@
 class UGuiImageShadow : public platform::Component {
   TF_COMPONENT(UGuiImageShadow)
 public:
-  platform::Vec3 offset{3, 3, 0};                        ///< shadow position relative to the image, world units
-  const platform::Color shadowColor{0, 0, 0, 0.3f};      ///< shadow tint
-  platform::Ref<platform::Image> curImage;               ///< the image, found at start
-  platform::Ref<platform::Image> shadowImage;            ///< the shadow copy
+  platform::Vec3 offset{3, 3, 0};                   ///< shadow position relative to the image, world units
+  const platform::Color shadowColor{0, 0, 0, 0.3f}; ///< shadow tint
+  platform::Ref<platform::Image> curImage;          ///< the image, found at start
+  platform::Ref<platform::Image> shadowImage;       ///< the shadow copy
 
   void Start() override { InitShadow(); }
   void LateUpdate() override { UpdateShadow(); }

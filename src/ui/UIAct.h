@@ -19,7 +19,7 @@ public:
   void SetEaseType(platform::Ease ease) { easeType = ease; }
   void SetLoopStyle(platform::LoopType style) { loopStyle = style; }
 
-  platform::Ease easeType = platform::Ease::Linear;         ///< copied into each tween started
+  platform::Ease easeType = platform::Ease::Linear;           ///< copied into each tween started
   platform::LoopType loopStyle = platform::LoopType::Restart; ///< copied into each tween started
 
 protected:

@@ -9,6 +9,10 @@ platform::Tween UIActColor::StartTween(platform::RectTransform& rect) {
   if (!graphic) return {};
   graphic->color = m_startColor;
   platform::Ref<platform::Graphic> g(graphic);
-  return platform::Tweens::To<platform::Color>([g] { return g ? g->color : platform::Color{}; },
-                                               [g](platform::Color c) { if (g) g->color = c; }, m_endColor, m_duration, graphic);
+  return platform::Tweens::To<platform::Color>(
+      [g] { return g ? g->color : platform::Color{}; },
+      [g](platform::Color c) {
+        if (g) g->color = c;
+      },
+      m_endColor, m_duration, graphic);
 }

@@ -5,7 +5,8 @@
 /// Tweens the colour of the rectangle's graphic.
 class UIActColor : public UIAct {
 public:
-  UIActColor(platform::RectTransform* _rectTransform, platform::Color _startColor, platform::Color _endColor, float _duration)
+  UIActColor(
+      platform::RectTransform* _rectTransform, platform::Color _startColor, platform::Color _endColor, float _duration)
       : UIAct(_rectTransform, _duration), m_startColor(_startColor), m_endColor(_endColor) {}
 
 protected:

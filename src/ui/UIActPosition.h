@@ -5,7 +5,8 @@
 /// Tweens the rectangle's local position.
 class UIActPosition : public UIAct {
 public:
-  UIActPosition(platform::RectTransform* _rectTransform, platform::Vec3 _startPosition, platform::Vec3 _endPosition, float _duration)
+  UIActPosition(platform::RectTransform* _rectTransform, platform::Vec3 _startPosition, platform::Vec3 _endPosition,
+                float _duration)
       : UIAct(_rectTransform, _duration), m_startPosition(_startPosition), m_endPosition(_endPosition) {}
 
 protected:

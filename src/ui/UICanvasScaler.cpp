@@ -4,9 +4,10 @@
 #include "platform/render/Screen.h"
 
 const platform::TypeInfo& UICanvasScaler::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UICanvasScaler>("UICanvasScaler", &Component::StaticType())
-      .Op<&UICanvasScaler::SetCanvasScaler>("SetCanvasScaler")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UICanvasScaler>("UICanvasScaler", &Component::StaticType())
+          .Op<&UICanvasScaler::SetCanvasScaler>("SetCanvasScaler")
+          .Build();
   return info;
 }
 

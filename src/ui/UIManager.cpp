@@ -18,19 +18,21 @@ bool Alive(const platform::Ref<BasePanelUI>& panel) {
 } // namespace
 
 const platform::TypeInfo& UIManager::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UIManager>("UIManager", &Component::StaticType())
-      .Field<&UIManager::canvasScaler>("canvasScaler")
-      .Field<&UIManager::rootCanvas>("rootCanvas")
-      .Field<&UIManager::adsDataArray>("adsDataArray")
-      .Op<&UIManager::RemovePanel>("RemovePanel")
-      .Op<&UIManager::HideAllPanelWithout>("HideAllPanelWithout")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UIManager>("UIManager", &Component::StaticType())
+          .Field<&UIManager::canvasScaler>("canvasScaler")
+          .Field<&UIManager::rootCanvas>("rootCanvas")
+          .Field<&UIManager::adsDataArray>("adsDataArray")
+          .Op<&UIManager::RemovePanel>("RemovePanel")
+          .Op<&UIManager::HideAllPanelWithout>("HideAllPanelWithout")
+          .Build();
   return info;
 }
 
 std::vector<AdsPanelData> UIManager::DefaultAdsData() {
   return {
-      AdsPanelData(ETipType::OPEN_URL, EGameType::PuzzlePaws, "AppleID", "https://play.tovu.example/puzzlepaws", "PuzzlePaws"),
+      AdsPanelData(
+          ETipType::OPEN_URL, EGameType::PuzzlePaws, "AppleID", "https://play.tovu.example/puzzlepaws", "PuzzlePaws"),
       AdsPanelData(ETipType::QUN, EGameType::None, "null", "https://qun.tovu.example/join/trickfall-players", "QQ"),
   };
 }

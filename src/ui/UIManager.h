@@ -19,10 +19,10 @@ class MessageBoxUI;
 class UIManager : public Singleton<UIManager> {
   TF_COMPONENT(UIManager)
 public:
-  platform::Ref<platform::CanvasScaler> canvasScaler; ///< the root canvas's scaler
-  platform::Ref<platform::Canvas> rootCanvas;         ///< parent of every created panel; unset: this object
+  platform::Ref<platform::CanvasScaler> canvasScaler;         ///< the root canvas's scaler
+  platform::Ref<platform::Canvas> rootCanvas;                 ///< parent of every created panel; unset: this object
   std::map<std::string, platform::Ref<BasePanelUI>> panelDic; ///< created panels by template name
-  std::vector<AdsPanelData> adsDataArray = DefaultAdsData(); ///< cross-promotion entries
+  std::vector<AdsPanelData> adsDataArray = DefaultAdsData();  ///< cross-promotion entries
 
   void Start() override;
 

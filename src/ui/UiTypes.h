@@ -1,6 +1,8 @@
 #pragma once
 
-namespace platform { class TypeRegistry; }
+namespace platform {
+class TypeRegistry;
+}
 
 /// Registers the user-interface framework's component types.
 class UiTypes {

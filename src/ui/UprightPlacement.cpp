@@ -5,9 +5,10 @@
 #include "platform/ui/RectTransform.h"
 
 const platform::TypeInfo& UprightPlacement::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UprightPlacement>("UprightPlacement", &Component::StaticType())
-      .Field<&UprightPlacement::anchoredPosition>("anchoredPosition")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UprightPlacement>("UprightPlacement", &Component::StaticType())
+          .Field<&UprightPlacement::anchoredPosition>("anchoredPosition")
+          .Build();
   return info;
 }
 

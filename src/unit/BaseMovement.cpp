@@ -12,35 +12,36 @@
 #include "unit/GroundProbes.h"
 
 const platform::TypeInfo& BaseMovement::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<BaseMovement>("BaseMovement", &Component::StaticType())
-      .Field<&BaseMovement::bodyRoot>("bodyRoot")
-      .Field<&BaseMovement::groundCheckLeft>("groundCheckLeft")
-      .Field<&BaseMovement::groundCheckRight>("groundCheckRight")
-      .Field<&BaseMovement::groundLayer>("groundLayer")
-      .Field<&BaseMovement::m_MoveSpeed>("m_MoveSpeed")
-      .Field<&BaseMovement::m_JumpSpeed>("m_JumpSpeed")
-      .Field<&BaseMovement::m_JumpCount>("m_JumpCount")
-      .Field<&BaseMovement::m_GravityScaleU>("m_GravityScaleU")
-      .Field<&BaseMovement::m_GravityScaleD>("m_GravityScaleD")
-      .Field<&BaseMovement::m_OnJump>("m_OnJump")
-      .Field<&BaseMovement::m_Moving>("m_Moving")
-      .Field<&BaseMovement::m_OnSuccess>("m_OnSuccess")
-      .Field<&BaseMovement::m_OnFailed>("m_OnFailed")
-      .State<&BaseMovement::canControl>("canControl")
-      .State<&BaseMovement::m_AimSpeed>("m_AimSpeed")
-      .State<&BaseMovement::m_IsGrounded>("m_IsGrounded")
-      .Op<&BaseMovement::Move>("Move")
-      .Op<static_cast<void (BaseMovement::*)()>(&BaseMovement::Jump)>("Jump")
-      .Op<&BaseMovement::SwitchGravityScale>("SwitchGravityScale")
-      .Op<&BaseMovement::Success>("Success")
-      .Op<&BaseMovement::Failed>("Failed")
-      .Op<&BaseMovement::SetCanControl>("SetCanControl")
-      .Op<&BaseMovement::SetIsGrounded>("SetIsGrounded")
-      .Op<&BaseMovement::SetAimSpeed>("SetAimSpeed")
-      .Op<&BaseMovement::SetMoveSpeed>("SetMoveSpeed")
-      .Op<&BaseMovement::SetGravityScaleU>("SetGravityScaleU")
-      .Op<&BaseMovement::SetGravityScaleD>("SetGravityScaleD")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<BaseMovement>("BaseMovement", &Component::StaticType())
+          .Field<&BaseMovement::bodyRoot>("bodyRoot")
+          .Field<&BaseMovement::groundCheckLeft>("groundCheckLeft")
+          .Field<&BaseMovement::groundCheckRight>("groundCheckRight")
+          .Field<&BaseMovement::groundLayer>("groundLayer")
+          .Field<&BaseMovement::m_MoveSpeed>("m_MoveSpeed")
+          .Field<&BaseMovement::m_JumpSpeed>("m_JumpSpeed")
+          .Field<&BaseMovement::m_JumpCount>("m_JumpCount")
+          .Field<&BaseMovement::m_GravityScaleU>("m_GravityScaleU")
+          .Field<&BaseMovement::m_GravityScaleD>("m_GravityScaleD")
+          .Field<&BaseMovement::m_OnJump>("m_OnJump")
+          .Field<&BaseMovement::m_Moving>("m_Moving")
+          .Field<&BaseMovement::m_OnSuccess>("m_OnSuccess")
+          .Field<&BaseMovement::m_OnFailed>("m_OnFailed")
+          .State<&BaseMovement::canControl>("canControl")
+          .State<&BaseMovement::m_AimSpeed>("m_AimSpeed")
+          .State<&BaseMovement::m_IsGrounded>("m_IsGrounded")
+          .Op<&BaseMovement::Move>("Move")
+          .Op<static_cast<void (BaseMovement::*)()>(&BaseMovement::Jump)>("Jump")
+          .Op<&BaseMovement::SwitchGravityScale>("SwitchGravityScale")
+          .Op<&BaseMovement::Success>("Success")
+          .Op<&BaseMovement::Failed>("Failed")
+          .Op<&BaseMovement::SetCanControl>("SetCanControl")
+          .Op<&BaseMovement::SetIsGrounded>("SetIsGrounded")
+          .Op<&BaseMovement::SetAimSpeed>("SetAimSpeed")
+          .Op<&BaseMovement::SetMoveSpeed>("SetMoveSpeed")
+          .Op<&BaseMovement::SetGravityScaleU>("SetGravityScaleU")
+          .Op<&BaseMovement::SetGravityScaleD>("SetGravityScaleD")
+          .Build();
   return info;
 }
 
@@ -93,9 +94,7 @@ void BaseMovement::FixedUpdate() {
   if (rig->gravityScale == m_GravityScaleU && target.y <= 0) SwitchGravityScale(false);
 }
 
-void BaseMovement::Update() {
-  m_Moving.Invoke(std::fabs(SpeedY()) < 0.1f && std::fabs(m_AimSpeed) > 0.1f);
-}
+void BaseMovement::Update() { m_Moving.Invoke(std::fabs(SpeedY()) < 0.1f && std::fabs(m_AimSpeed) > 0.1f); }
 
 void BaseMovement::Move(float speedR) {
   if (speedR != 0 && !InGame()) {

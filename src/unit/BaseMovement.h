@@ -18,26 +18,26 @@ public:
   /// Gravity scale of a spring launch; the fall switch leaves it alone.
   static constexpr float kSpringGravityScale = 4;
 
-  platform::Ref<platform::GameObject> bodyRoot;          ///< visual root, mirrored to face the motion
-  bool canControl = true;                                ///< movement requests are honoured only while true
-  platform::Ref<platform::GameObject> groundCheckLeft;   ///< left ground probe point
-  platform::Ref<platform::GameObject> groundCheckRight;  ///< right ground probe point
-  platform::LayerMask groundLayer;                       ///< layers that count as ground
-  platform::Ref<platform::BoxCollider2D> m_C2d;          ///< the box collider, looked up on first use
-  float m_MoveSpeed = 8;                                 ///< run speed, units per second
-  float m_JumpSpeed = 18;                                ///< vertical speed of a regular jump
-  int m_JumpCount = 1;                                   ///< jumps allowed before landing again
-  float m_GravityScaleU = 6;                             ///< gravity scale while rising after a jump
-  float m_GravityScaleD = 12;                            ///< gravity scale while falling
-  platform::VoidEvent m_OnJump;                          ///< every accepted jump
-  platform::BoolEvent m_Moving;                          ///< every frame: walking on the ground
-  platform::VoidEvent m_OnSuccess;                       ///< invoked by Success
-  platform::VoidEvent m_OnFailed;                        ///< invoked by Failed
-  platform::Ref<platform::Rigidbody2D> m_Rig;            ///< the body, looked up on first use
-  float groundCheckRadius = 0.08f;                       ///< radius of each probe circle
-  float m_AimSpeed = 0;                                  ///< requested horizontal velocity
-  bool m_IsGrounded = true;                              ///< result of the last ground check
-  int m_CurrentJumpCount = 0;                            ///< jumps since the counter was reset
+  platform::Ref<platform::GameObject> bodyRoot;                ///< visual root, mirrored to face the motion
+  bool canControl = true;                                      ///< movement requests are honoured only while true
+  platform::Ref<platform::GameObject> groundCheckLeft;         ///< left ground probe point
+  platform::Ref<platform::GameObject> groundCheckRight;        ///< right ground probe point
+  platform::LayerMask groundLayer;                             ///< layers that count as ground
+  platform::Ref<platform::BoxCollider2D> m_C2d;                ///< the box collider, looked up on first use
+  float m_MoveSpeed = 8;                                       ///< run speed, units per second
+  float m_JumpSpeed = 18;                                      ///< vertical speed of a regular jump
+  int m_JumpCount = 1;                                         ///< jumps allowed before landing again
+  float m_GravityScaleU = 6;                                   ///< gravity scale while rising after a jump
+  float m_GravityScaleD = 12;                                  ///< gravity scale while falling
+  platform::VoidEvent m_OnJump;                                ///< every accepted jump
+  platform::BoolEvent m_Moving;                                ///< every frame: walking on the ground
+  platform::VoidEvent m_OnSuccess;                             ///< invoked by Success
+  platform::VoidEvent m_OnFailed;                              ///< invoked by Failed
+  platform::Ref<platform::Rigidbody2D> m_Rig;                  ///< the body, looked up on first use
+  float groundCheckRadius = 0.08f;                             ///< radius of each probe circle
+  float m_AimSpeed = 0;                                        ///< requested horizontal velocity
+  bool m_IsGrounded = true;                                    ///< result of the last ground check
+  int m_CurrentJumpCount = 0;                                  ///< jumps since the counter was reset
   float m_LastJumpTime = std::numeric_limits<float>::lowest(); ///< game time of the last accepted jump
 
   void Start() override;

@@ -15,16 +15,17 @@ constexpr float kGoneAfter = 2.0f;   ///< seconds a dropped tile falls before it
 } // namespace
 
 const platform::TypeInfo& ChainFall::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<ChainFall>("ChainFall", &Component::StaticType())
-      .Field<&ChainFall::count>("count")
-      .Field<&ChainFall::tile>("tile")
-      .Field<&ChainFall::firstDelay>("firstDelay")
-      .Field<&ChainFall::interval>("interval")
-      .Field<&ChainFall::shakeTime>("shakeTime")
-      .Field<&ChainFall::direction>("direction")
-      .Field<&ChainFall::startArea>("startArea")
-      .Op<&ChainFall::Play>("Play")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<ChainFall>("ChainFall", &Component::StaticType())
+          .Field<&ChainFall::count>("count")
+          .Field<&ChainFall::tile>("tile")
+          .Field<&ChainFall::firstDelay>("firstDelay")
+          .Field<&ChainFall::interval>("interval")
+          .Field<&ChainFall::shakeTime>("shakeTime")
+          .Field<&ChainFall::direction>("direction")
+          .Field<&ChainFall::startArea>("startArea")
+          .Op<&ChainFall::Play>("Play")
+          .Build();
   return info;
 }
 

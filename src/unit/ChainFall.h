@@ -13,12 +13,12 @@
 class ChainFall : public platform::Component {
   TF_COMPONENT(ChainFall)
 public:
-  int count = 8;                  ///< tiles in the row, laid left to right from the origin
-  platform::ResourcePath tile;    ///< template of one tile, with a kinematic Rigidbody2D
-  float firstDelay = 0.2f;        ///< seconds from `Play` to the first tile's twitch
-  float interval = 0.15f;         ///< seconds between two tiles' drops
-  float shakeTime = 0.2f;         ///< how long a tile twitches before it drops
-  int direction = 1;              ///< 1: the collapse runs right from the first tile; -1: left from the last
+  int count = 8;               ///< tiles in the row, laid left to right from the origin
+  platform::ResourcePath tile; ///< template of one tile, with a kinematic Rigidbody2D
+  float firstDelay = 0.2f;     ///< seconds from `Play` to the first tile's twitch
+  float interval = 0.15f;      ///< seconds between two tiles' drops
+  float shakeTime = 0.2f;      ///< how long a tile twitches before it drops
+  int direction = 1;           ///< 1: the collapse runs right from the first tile; -1: left from the last
   platform::Ref<platform::BoxCollider2D> startArea; ///< trigger area laid over the whole row's top
 
   void Awake() override;

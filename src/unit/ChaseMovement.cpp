@@ -85,10 +85,8 @@ void ChaseMovement::FixedUpdate() {
   if (len > kArrived) wanted = {d.x / len * speed, d.y / len * speed};
   float dt = platform::Time::fixedDeltaTime;
   // Pressed against a surface it glides along it at once, or rests: no swinging to and fro.
-  if (Blocked({from.x + wanted.x * dt, from.y + wanted.y * dt}))
-    velocity_ = AlongSurface(from, wanted);
-  else
-    velocity_ = MoveTowards(velocity_, wanted, acceleration * dt);
+  if (Blocked({from.x + wanted.x * dt, from.y + wanted.y * dt})) velocity_ = AlongSurface(from, wanted);
+  else velocity_ = MoveTowards(velocity_, wanted, acceleration * dt);
   Slide(from, {velocity_.x * dt, velocity_.y * dt});
 }
 

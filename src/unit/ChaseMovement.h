@@ -4,7 +4,9 @@
 #include "platform/object/Ref.h"
 #include "platform/reflect/ValueType.h"
 
-namespace platform { class ConfigCheck; }
+namespace platform {
+class ConfigCheck;
+}
 
 /// Drifts its object after a target (the player unless set) while the game runs. Its body is a
 /// rounded box of `size` that slides along `blockLayer` colliders and stops where both ways are

@@ -4,8 +4,8 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& DragObject::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<DragObject>("DragObject", &Component::StaticType())
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<DragObject>("DragObject", &Component::StaticType()).Build();
   return info;
 }
 

@@ -3,10 +3,11 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& DragObjectX::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<DragObjectX>("DragObjectX", &DragObject::StaticType())
-      .Field<&DragObjectX::edgeMinX>("edgeMinX")
-      .Field<&DragObjectX::edgeMaxX>("edgeMaxX")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<DragObjectX>("DragObjectX", &DragObject::StaticType())
+          .Field<&DragObjectX::edgeMinX>("edgeMinX")
+          .Field<&DragObjectX::edgeMaxX>("edgeMaxX")
+          .Build();
   return info;
 }
 

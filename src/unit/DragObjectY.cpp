@@ -3,10 +3,11 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& DragObjectY::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<DragObjectY>("DragObjectY", &DragObject::StaticType())
-      .Field<&DragObjectY::edgeBottomY>("edgeBottomY")
-      .Field<&DragObjectY::edgeTopY>("edgeTopY")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<DragObjectY>("DragObjectY", &DragObject::StaticType())
+          .Field<&DragObjectY::edgeBottomY>("edgeBottomY")
+          .Field<&DragObjectY::edgeTopY>("edgeTopY")
+          .Build();
   return info;
 }
 

@@ -5,10 +5,11 @@
 #include "platform/render/Painter.h"
 
 const platform::TypeInfo& GizmosSphere::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<GizmosSphere>("GizmosSphere", &Component::StaticType())
-      .Field<&GizmosSphere::color>("color")
-      .Field<&GizmosSphere::size>("size")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<GizmosSphere>("GizmosSphere", &Component::StaticType())
+          .Field<&GizmosSphere::color>("color")
+          .Field<&GizmosSphere::size>("size")
+          .Build();
   return info;
 }
 

@@ -10,7 +10,7 @@ class GizmosSphere : public platform::Component, public platform::Drawable {
   TF_COMPONENT(GizmosSphere)
 public:
   platform::Color color{1, 0.92f, 0.016f, 1}; ///< disc colour
-  float size = 0.2f;                           ///< radius in world units
+  float size = 0.2f;                          ///< radius in world units
 
   void Start() override;
   void OnEnable() override { Show(); }

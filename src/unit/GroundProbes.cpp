@@ -10,15 +10,16 @@ bool Probe(const platform::GameObject* point, float radius, platform::LayerMask 
 }
 } // namespace
 
-void GroundProbes::Place(const platform::GameObject& body, const platform::BoxCollider2D& box,
-                         platform::GameObject& left, platform::GameObject& right, float radius) {
+void GroundProbes::Place(
+    const platform::GameObject& body, const platform::BoxCollider2D& box, platform::GameObject& left,
+    platform::GameObject& right, float radius) {
   platform::Vec3 p = body.position();
   float y = p.y - box.size.y * 0.5f + box.offset.y - 0.1f;
   left.SetPosition({p.x - box.size.x * 0.5f + radius, y, 0});
   right.SetPosition({p.x + box.size.x * 0.5f - radius, y, 0});
 }
 
-bool GroundProbes::Check(const platform::GameObject* left, const platform::GameObject* right, float radius,
-                         platform::LayerMask mask) {
+bool GroundProbes::Check(
+    const platform::GameObject* left, const platform::GameObject* right, float radius, platform::LayerMask mask) {
   return Probe(left, radius, mask) || Probe(right, radius, mask);
 }

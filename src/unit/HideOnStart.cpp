@@ -3,8 +3,8 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& HideOnStart::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<HideOnStart>("HideOnStart", &Component::StaticType())
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<HideOnStart>("HideOnStart", &Component::StaticType()).Build();
   return info;
 }
 

@@ -7,17 +7,18 @@
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& Pipe::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Pipe>("Pipe", &Component::StaticType())
-      .Field<&Pipe::pipeType>("pipeType")
-      .Field<&Pipe::transferTsf>("transferTsf")
-      .Field<&Pipe::centerTsf>("centerTsf")
-      .Op<&Pipe::DoTransfer>("DoTransfer")
-      .Op<&Pipe::BottomBottomDown>("BottomBottomDown")
-      .Op<&Pipe::BottomTopDown>("BottomTopDown")
-      .Op<&Pipe::TopTopUp>("TopTopUp")
-      .Op<&Pipe::TopBottomUp>("TopBottomUp")
-      .Op<&Pipe::TransferFinish>("TransferFinish")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Pipe>("Pipe", &Component::StaticType())
+          .Field<&Pipe::pipeType>("pipeType")
+          .Field<&Pipe::transferTsf>("transferTsf")
+          .Field<&Pipe::centerTsf>("centerTsf")
+          .Op<&Pipe::DoTransfer>("DoTransfer")
+          .Op<&Pipe::BottomBottomDown>("BottomBottomDown")
+          .Op<&Pipe::BottomTopDown>("BottomTopDown")
+          .Op<&Pipe::TopTopUp>("TopTopUp")
+          .Op<&Pipe::TopBottomUp>("TopBottomUp")
+          .Op<&Pipe::TransferFinish>("TransferFinish")
+          .Build();
   return info;
 }
 
@@ -40,9 +41,11 @@ void Pipe::Slide(float dy, void (Pipe::*next)()) {
   }
   platform::GameObject* o = unit->gameObject();
   platform::Ref<Pipe> self(this);
-  slide_ = platform::Tweens::LocalMoveYTo(o, o->localPosition().y + dy, PipeTransfer::kStageSeconds).OnComplete([self, next] {
-    if (Pipe* p = self.Get()) (p->*next)();
-  });
+  slide_ =
+      platform::Tweens::LocalMoveYTo(o, o->localPosition().y + dy, PipeTransfer::kStageSeconds)
+          .OnComplete([self, next] {
+            if (Pipe* p = self.Get()) (p->*next)();
+          });
 }
 
 void Pipe::BottomBottomDown() {

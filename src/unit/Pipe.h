@@ -8,12 +8,12 @@
 class Pipe : public platform::Component {
   TF_COMPONENT(Pipe)
 public:
-  PipeType pipeType = PipeType::Top;             ///< up through the top, or down through the bottom
+  PipeType pipeType = PipeType::Top;               ///< up through the top, or down through the bottom
   platform::Ref<platform::GameObject> transferTsf; ///< the exit point
   platform::Ref<platform::GameObject> centerTsf;   ///< the entry point of a Bottom pipe
-  float moveDownPosY = -2;                       ///< how far a Bottom transfer sinks at each end
-  float moveUpPosY = 1.5f;                       ///< how far a Top transfer rises at each end
-  bool isTransfering = false;                    ///< a transfer is running
+  float moveDownPosY = -2;                         ///< how far a Bottom transfer sinks at each end
+  float moveUpPosY = 1.5f;                         ///< how far a Top transfer rises at each end
+  bool isTransfering = false;                      ///< a transfer is running
 
   void DoTransfer();
   void BottomBottomDown();

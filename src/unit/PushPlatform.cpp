@@ -8,18 +8,20 @@
 #include "platform/time/Time.h"
 
 const platform::TypeInfo& PushPlatform::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<PushPlatform>("PushPlatform", &Component::StaticType())
-      .Field<&PushPlatform::minX>("minX")
-      .Field<&PushPlatform::maxX>("maxX")
-      .Field<&PushPlatform::slowDown>("slowDown")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<PushPlatform>("PushPlatform", &Component::StaticType())
+          .Field<&PushPlatform::minX>("minX")
+          .Field<&PushPlatform::maxX>("maxX")
+          .Field<&PushPlatform::slowDown>("slowDown")
+          .Build();
   return info;
 }
 
 void PushPlatform::Start() {
   if (minX > maxX) {
-    platform::Log::Error(gameObject()->name() + ": PushPlatform track runs backwards (minX " + std::to_string(minX) +
-                         " > maxX " + std::to_string(maxX) + ")");
+    platform::Log::Error(
+        gameObject()->name() + ": PushPlatform track runs backwards (minX " + std::to_string(minX) + " > maxX " +
+        std::to_string(maxX) + ")");
     return;
   }
   body_ = gameObject()->GetComponent<platform::Rigidbody2D>();

@@ -9,8 +9,8 @@
 class PushPlatform : public platform::Component {
   TF_COMPONENT(PushPlatform)
 public:
-  float minX = 0; ///< the track's left end
-  float maxX = 0; ///< the track's right end
+  float minX = 0;     ///< the track's left end
+  float maxX = 0;     ///< the track's right end
   float slowDown = 4; ///< units/s² a sliding platform loses
 
   void Start() override;
@@ -20,5 +20,4 @@ private:
   platform::Ref<platform::Rigidbody2D> body_;
   float lastX_ = 0; ///< the origin's x at the previous step
   float slide_ = 0; ///< the speed it slides on at
-
 };

@@ -15,15 +15,16 @@
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& Spring::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Spring>("Spring", &Component::StaticType())
-      .Field<&Spring::playerJumpSpeed>("playerJumpSpeed")
-      .Field<&Spring::otherJumpSpeed>("otherJumpSpeed")
-      .Field<&Spring::triggerLayer>("triggerLayer")
-      .Field<&Spring::triggerDirection>("triggerDirection")
-      .Field<&Spring::heightWidth>("heightWidth")
-      .Field<&Spring::widthHeight>("widthHeight")
-      .Op<&Spring::OnJump>("OnJump")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Spring>("Spring", &Component::StaticType())
+          .Field<&Spring::playerJumpSpeed>("playerJumpSpeed")
+          .Field<&Spring::otherJumpSpeed>("otherJumpSpeed")
+          .Field<&Spring::triggerLayer>("triggerLayer")
+          .Field<&Spring::triggerDirection>("triggerDirection")
+          .Field<&Spring::heightWidth>("heightWidth")
+          .Field<&Spring::widthHeight>("widthHeight")
+          .Op<&Spring::OnJump>("OnJump")
+          .Build();
   return info;
 }
 

@@ -8,12 +8,12 @@
 class Spring : public platform::Component {
   TF_COMPONENT(Spring)
 public:
-  float playerJumpSpeed = 20;                                 ///< vertical speed given to the player
-  float otherJumpSpeed = 15;                                  ///< vertical speed given to other bodies
-  platform::LayerMask triggerLayer;                           ///< layers it throws
+  float playerJumpSpeed = 20;                                  ///< vertical speed given to the player
+  float otherJumpSpeed = 15;                                   ///< vertical speed given to other bodies
+  platform::LayerMask triggerLayer;                            ///< layers it throws
   ETriggerDirection triggerDirection = ETriggerDirection::Top; ///< the side that must be hit
-  float heightWidth = 1;                                      ///< box height ÷ width, taken at start
-  float widthHeight = 1;                                      ///< box width ÷ height, taken at start
+  float heightWidth = 1;                                       ///< box height ÷ width, taken at start
+  float widthHeight = 1;                                       ///< box width ÷ height, taken at start
 
   void Start() override;
   void OnTriggerEnter2D(platform::Collider2D& other) override;

@@ -4,15 +4,16 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& Switch::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Switch>("Switch", &Component::StaticType())
-      .Field<&Switch::m_commonEvent>("m_commonEvent")
-      .Field<&Switch::m_OnEvent>("m_OnEvent")
-      .Field<&Switch::m_OffEvent>("m_OffEvent")
-      .Field<&Switch::switchSprite>("switchSprite")
-      .Field<&Switch::onSprite>("onSprite")
-      .Op<&Switch::ChangeState>("ChangeState")
-      .Op<&Switch::UpdateSwitch>("UpdateSwitch")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Switch>("Switch", &Component::StaticType())
+          .Field<&Switch::m_commonEvent>("m_commonEvent")
+          .Field<&Switch::m_OnEvent>("m_OnEvent")
+          .Field<&Switch::m_OffEvent>("m_OffEvent")
+          .Field<&Switch::switchSprite>("switchSprite")
+          .Field<&Switch::onSprite>("onSprite")
+          .Op<&Switch::ChangeState>("ChangeState")
+          .Op<&Switch::UpdateSwitch>("UpdateSwitch")
+          .Build();
   return info;
 }
 

@@ -9,12 +9,12 @@
 class Switch : public platform::Component {
   TF_COMPONENT(Switch)
 public:
-  platform::VoidEvent m_commonEvent;                 ///< after every change, with the new state stored
-  platform::VoidEvent m_OnEvent;                     ///< when turned on, while the state is still Off
-  platform::VoidEvent m_OffEvent;                    ///< when turned off, while the state is still On
-  SwitchState curState = SwitchState::Off;           ///< starts Off in every level
+  platform::VoidEvent m_commonEvent;                    ///< after every change, with the new state stored
+  platform::VoidEvent m_OnEvent;                        ///< when turned on, while the state is still Off
+  platform::VoidEvent m_OffEvent;                       ///< when turned off, while the state is still On
+  SwitchState curState = SwitchState::Off;              ///< starts Off in every level
   platform::Ref<platform::SpriteRenderer> switchSprite; ///< mirrored while On
-  platform::ResourcePath onSprite; ///< art shown while On instead of mirroring; empty: mirror
+  platform::ResourcePath onSprite;                      ///< art shown while On instead of mirroring; empty: mirror
 
   void Start() override;
   void ChangeState();

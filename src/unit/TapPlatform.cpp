@@ -4,17 +4,18 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& TapPlatform::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<TapPlatform>("TapPlatform", &Component::StaticType())
-      .Field<&TapPlatform::isOn>("isOn")
-      .Field<&TapPlatform::offAlpha>("offAlpha")
-      .Field<&TapPlatform::sprites>("sprites")
-      .Field<&TapPlatform::solid>("solid")
-      .Field<&TapPlatform::m_OnEvent>("m_OnEvent")
-      .Field<&TapPlatform::m_OffEvent>("m_OffEvent")
-      .Op<&TapPlatform::Toggle>("Toggle")
-      .Op<&TapPlatform::SwitchOn>("SwitchOn")
-      .Op<&TapPlatform::SwitchOff>("SwitchOff")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<TapPlatform>("TapPlatform", &Component::StaticType())
+          .Field<&TapPlatform::isOn>("isOn")
+          .Field<&TapPlatform::offAlpha>("offAlpha")
+          .Field<&TapPlatform::sprites>("sprites")
+          .Field<&TapPlatform::solid>("solid")
+          .Field<&TapPlatform::m_OnEvent>("m_OnEvent")
+          .Field<&TapPlatform::m_OffEvent>("m_OffEvent")
+          .Op<&TapPlatform::Toggle>("Toggle")
+          .Op<&TapPlatform::SwitchOn>("SwitchOn")
+          .Op<&TapPlatform::SwitchOff>("SwitchOff")
+          .Build();
   return info;
 }
 

@@ -12,12 +12,12 @@
 class TapPlatform : public platform::Component {
   TF_COMPONENT(TapPlatform)
 public:
-  bool isOn = false;                              ///< the state when the level starts
-  float offAlpha = 0.3f;                          ///< how faint `sprites` are while off
+  bool isOn = false;                                            ///< the state when the level starts
+  float offAlpha = 0.3f;                                        ///< how faint `sprites` are while off
   std::vector<platform::Ref<platform::SpriteRenderer>> sprites; ///< the ledge's art, faint while off
-  platform::Ref<platform::BoxCollider2D> solid;   ///< the collider that holds the player while on
-  platform::VoidEvent m_OnEvent;                  ///< after switching on
-  platform::VoidEvent m_OffEvent;                 ///< after switching off
+  platform::Ref<platform::BoxCollider2D> solid;                 ///< the collider that holds the player while on
+  platform::VoidEvent m_OnEvent;                                ///< after switching on
+  platform::VoidEvent m_OffEvent;                               ///< after switching off
 
   void Start() override;
   /// Switches to the other state with a click.

@@ -6,9 +6,8 @@
 #include "platform/reflect/TypeInfo.h"
 
 const platform::TypeInfo& TestLv::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<TestLv>("TestLv", &Component::StaticType())
-      .Op<&TestLv::TestDebug>("TestDebug")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<TestLv>("TestLv", &Component::StaticType()).Op<&TestLv::TestDebug>("TestDebug").Build();
   return info;
 }
 

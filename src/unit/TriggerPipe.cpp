@@ -11,14 +11,15 @@
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& TriggerPipe::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<TriggerPipe>("TriggerPipe", &Component::StaticType())
-      .Field<&TriggerPipe::targetName>("targetName")
-      .Field<&TriggerPipe::transferTsf>("transferTsf")
-      .Op<&TriggerPipe::OnTrigger>("OnTrigger")
-      .Op<&TriggerPipe::BottomDown>("BottomDown")
-      .Op<&TriggerPipe::TopDown>("TopDown")
-      .Op<&TriggerPipe::TransferFinish>("TransferFinish")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<TriggerPipe>("TriggerPipe", &Component::StaticType())
+          .Field<&TriggerPipe::targetName>("targetName")
+          .Field<&TriggerPipe::transferTsf>("transferTsf")
+          .Op<&TriggerPipe::OnTrigger>("OnTrigger")
+          .Op<&TriggerPipe::BottomDown>("BottomDown")
+          .Op<&TriggerPipe::TopDown>("TopDown")
+          .Op<&TriggerPipe::TransferFinish>("TransferFinish")
+          .Build();
   return info;
 }
 

@@ -8,11 +8,11 @@
 class TriggerPipe : public platform::Component {
   TF_COMPONENT(TriggerPipe)
 public:
-  std::string targetName = "Unit";               ///< name of the object that may enter
+  std::string targetName = "Unit";                 ///< name of the object that may enter
   platform::Ref<platform::GameObject> transferTsf; ///< the exit point
-  float movePosY = -1.5f;                        ///< how far the unit sinks at each end
-  float posXMaxSubAbs = 0.4f;                    ///< largest distance from the centre at which entry happens
-  bool isTransfering = false;                    ///< a transfer is running
+  float movePosY = -1.5f;                          ///< how far the unit sinks at each end
+  float posXMaxSubAbs = 0.4f;                      ///< largest distance from the centre at which entry happens
+  bool isTransfering = false;                      ///< a transfer is running
 
   void OnTriggerEnter2D(platform::Collider2D& other) override;
   void OnTriggerStay2D(platform::Collider2D& other) override;

@@ -9,13 +9,14 @@
 #include "unit/UnitMovement.h"
 
 const platform::TypeInfo& UnitAnimation::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UnitAnimation>("UnitAnimation", &Component::StaticType())
-      .Field<&UnitAnimation::m_DiedParticlePrefab>("m_DiedParticlePrefab")
-      .Field<&UnitAnimation::m_MovingKey>("m_MovingKey")
-      .Field<&UnitAnimation::m_JumpingKey>("m_JumpingKey")
-      .Field<&UnitAnimation::m_SpeedYKey>("m_SpeedYKey")
-      .Op<&UnitAnimation::Kill>("Kill")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UnitAnimation>("UnitAnimation", &Component::StaticType())
+          .Field<&UnitAnimation::m_DiedParticlePrefab>("m_DiedParticlePrefab")
+          .Field<&UnitAnimation::m_MovingKey>("m_MovingKey")
+          .Field<&UnitAnimation::m_JumpingKey>("m_JumpingKey")
+          .Field<&UnitAnimation::m_SpeedYKey>("m_SpeedYKey")
+          .Op<&UnitAnimation::Kill>("Kill")
+          .Build();
   return info;
 }
 

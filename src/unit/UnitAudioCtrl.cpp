@@ -5,11 +5,12 @@
 #include "platform/time/Time.h"
 
 const platform::TypeInfo& UnitAudioCtrl::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UnitAudioCtrl>("UnitAudioCtrl", &Component::StaticType())
-      .Field<&UnitAudioCtrl::unitAudioObj>("unitAudioObj")
-      .Field<&UnitAudioCtrl::rate>("rate")
-      .Op<&UnitAudioCtrl::UpdateAudio>("UpdateAudio")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UnitAudioCtrl>("UnitAudioCtrl", &Component::StaticType())
+          .Field<&UnitAudioCtrl::unitAudioObj>("unitAudioObj")
+          .Field<&UnitAudioCtrl::rate>("rate")
+          .Op<&UnitAudioCtrl::UpdateAudio>("UpdateAudio")
+          .Build();
   return info;
 }
 

@@ -7,28 +7,29 @@
 #include "platform/time/Time.h"
 
 const platform::TypeInfo& UnitMovement::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<UnitMovement>("UnitMovement", &BaseMovement::StaticType())
-      .Field<&UnitMovement::handHandle>("handHandle")
-      .Field<&UnitMovement::divingGlass>("divingGlass")
-      .Field<&UnitMovement::light2dObject>("light2dObject")
-      .Field<&UnitMovement::isNpc>("isNpc")
-      .Field<&UnitMovement::superObj>("superObj")
-      .Field<&UnitMovement::m_Left0>("m_Left0")
-      .Field<&UnitMovement::m_Left1>("m_Left1")
-      .Field<&UnitMovement::m_Right0>("m_Right0")
-      .Field<&UnitMovement::m_Right1>("m_Right1")
-      .Field<&UnitMovement::m_Jump0>("m_Jump0")
-      .Field<&UnitMovement::m_Jump1>("m_Jump1")
-      .Field<&UnitMovement::m_Jump2>("m_Jump2")
-      .Field<&UnitMovement::m_Jump3>("m_Jump3")
-      .State<&UnitMovement::superState>("superState")
-      .Op<&UnitMovement::SetSuperState>("SetSuperState")
-      .Op<&UnitMovement::ResetSuperState>("ResetSuperState")
-      .Op<&UnitMovement::ShowDivingGlass>("ShowDivingGlass")
-      .Op<&UnitMovement::ShowLight2d>("ShowLight2d")
-      .Op<&UnitMovement::AddHandObject>("AddHandObject")
-      .Op<&UnitMovement::RemoveHandObject>("RemoveHandObject")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<UnitMovement>("UnitMovement", &BaseMovement::StaticType())
+          .Field<&UnitMovement::handHandle>("handHandle")
+          .Field<&UnitMovement::divingGlass>("divingGlass")
+          .Field<&UnitMovement::light2dObject>("light2dObject")
+          .Field<&UnitMovement::isNpc>("isNpc")
+          .Field<&UnitMovement::superObj>("superObj")
+          .Field<&UnitMovement::m_Left0>("m_Left0")
+          .Field<&UnitMovement::m_Left1>("m_Left1")
+          .Field<&UnitMovement::m_Right0>("m_Right0")
+          .Field<&UnitMovement::m_Right1>("m_Right1")
+          .Field<&UnitMovement::m_Jump0>("m_Jump0")
+          .Field<&UnitMovement::m_Jump1>("m_Jump1")
+          .Field<&UnitMovement::m_Jump2>("m_Jump2")
+          .Field<&UnitMovement::m_Jump3>("m_Jump3")
+          .State<&UnitMovement::superState>("superState")
+          .Op<&UnitMovement::SetSuperState>("SetSuperState")
+          .Op<&UnitMovement::ResetSuperState>("ResetSuperState")
+          .Op<&UnitMovement::ShowDivingGlass>("ShowDivingGlass")
+          .Op<&UnitMovement::ShowLight2d>("ShowLight2d")
+          .Op<&UnitMovement::AddHandObject>("AddHandObject")
+          .Op<&UnitMovement::RemoveHandObject>("RemoveHandObject")
+          .Build();
   return info;
 }
 
@@ -43,9 +44,7 @@ void UnitMovement::Update() {
   BaseMovement::Update();
 }
 
-bool UnitMovement::KeyboardOn() const {
-  return !isNpc && platform::Runtime::Current().options().platform == "desktop";
-}
+bool UnitMovement::KeyboardOn() const { return !isNpc && platform::Runtime::Current().options().platform == "desktop"; }
 
 bool UnitMovement::AnyJumpKey(bool (*test)(platform::KeyName)) const {
   return test(m_Jump0) || test(m_Jump1) || test(m_Jump2) || test(m_Jump3);
@@ -69,8 +68,9 @@ void UnitMovement::KeyboardControl() {
   }
   // The play screen's touch buttons steer the same unit on the desktop: the keyboard only
   // speaks while one of its move keys is down or has just been let go.
-  bool keyed = prevLTime >= 0 || prevRTime >= 0 || Input::GetKeyUp(m_Left0) || Input::GetKeyUp(m_Left1) ||
-               Input::GetKeyUp(m_Right0) || Input::GetKeyUp(m_Right1);
+  bool keyed =
+      prevLTime >= 0 || prevRTime >= 0 || Input::GetKeyUp(m_Left0) || Input::GetKeyUp(m_Left1) ||
+      Input::GetKeyUp(m_Right0) || Input::GetKeyUp(m_Right1);
   if (keyed) Move(d);
   if (AnyJumpKey(&Input::GetKeyDown) || Input::GetMouseButtonDown(1)) Jump();
   if (AnyJumpKey(&Input::GetKeyUp) || Input::GetMouseButtonUp(1)) SwitchGravityScale(false);

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace platform { class TypeRegistry; }
+namespace platform {
+class TypeRegistry;
+}
 
 /// Registers the component types of the player unit and the level mechanics.
 class UnitTypes {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "FakeAdNetwork.h"
+#include "ads/AdsTypes.h"
 #include "ads/GdtSDK.h"
 #include "ads/SDKManager.h"
-#include "ads/AdsTypes.h"
+#include "platform/RuntimeFixture.h"
 #include "platform/host/HostBridge.h"
 #include "platform/log/Log.h"
-#include "platform/RuntimeFixture.h"
 
 /// A runtime with the mediation on an object, the Tencent route on, and a network in the
 /// place of the SDK ("gdt").

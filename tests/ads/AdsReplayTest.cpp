@@ -7,17 +7,17 @@
 
 #include "ads/HouseAdCatalogue.h"
 #include "ads/SDKManager.h"
-#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
+#include "core/GameTypes.h"
+#include "platform/RuntimeFixture.h"
 #include "platform/host/HostBridge.h"
 #include "platform/host/HouseAdNetwork.h"
-#include "screens/LoadingPanel.h"
-#include "platform/RuntimeFixture.h"
 #include "platform/host/Promotion.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/render/Screen.h"
 #include "platform/replay/ReplayRunner.h"
 #include "screens/LevelLauncher.h"
+#include "screens/LoadingPanel.h"
 #include "screens/OutcomeCheck.h"
 
 /// The whole game on the main scene, with the desktop's own ad network behind the mediation,
@@ -26,7 +26,7 @@
 class AdsReplayTest : public RuntimeFixture {
 protected:
   void Configure(platform::RuntimeOptions& o) override {
-    o.debug = true;          // the scripts read log lines
+    o.debug = true; // the scripts read log lines
     o.language = "English";
     o.drawEveryFrame = false;
   }
@@ -46,7 +46,9 @@ protected:
     else ::unsetenv(kLoadMs);
   }
 
-  void StartLevel(const std::string& name) { ASSERT_TRUE(LevelLauncher::Launch(name)) << name << " could not be set up"; }
+  void StartLevel(const std::string& name) {
+    ASSERT_TRUE(LevelLauncher::Launch(name)) << name << " could not be set up";
+  }
 
   void Play(const std::string& script) {
     // The scripts press the promotion's close button where it is drawn on this screen.

@@ -24,7 +24,8 @@ class HouseAdsTest : public AdsFixture {
 protected:
   void StartHouse(platform::HouseAdOptions options) {
     Start(std::make_shared<platform::HouseAdNetwork>("gdt", options, rt->mainThread()));
-    rt->host().ads("gdt").SetHouseAds({{"Sky Hopper", "Hop from cloud to cloud.", "https://taptap.tovu.example/app/skyhopper"}});
+    rt->host().ads("gdt").SetHouseAds(
+        {{"Sky Hopper", "Hop from cloud to cloud.", "https://taptap.tovu.example/app/skyhopper"}});
   }
   /// Runs frames until `done` holds; the network reports in real time.
   bool FramesUntil(const std::function<bool()>& done) {
@@ -47,8 +48,8 @@ protected:
     return dynamic_cast<platform::Promotion*>(screen->layers().back().get());
   }
   void ClickClose() {
-    auto l = platform::Promotion::LayoutFor(static_cast<float>(platform::Screen::width()),
-                                            static_cast<float>(platform::Screen::height()));
+    auto l = platform::Promotion::LayoutFor(
+        static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height()));
     auto* input = platform::Input::Instance();
     input->InjectPointer(0, l.close.center(), true);
     input->InjectPointer(0, l.close.center(), false);
@@ -69,7 +70,7 @@ TEST_F(HouseAdsTest, RewardedVideoGrantsOnlyAfterFiveSecondsOfGameTime) {
   ASSERT_NE(Showing(), nullptr);
   EXPECT_TRUE(Showing()->rewarded());
 
-  rt->Run(149, 1.0f / 30);  // 4.97 s
+  rt->Run(149, 1.0f / 30); // 4.97 s
   Settle();
   EXPECT_EQ(granted, 0);
   EXPECT_EQ(Showing()->secondsLeft(), 1);

@@ -43,7 +43,10 @@ TEST_F(MediationTest, RewardRunsOnceOnTheFrameThreadAndOnlyOnTheRewardReport) {
   EXPECT_EQ(video.shows, 1);
   EXPECT_FALSE(GdtSDK::Instance()->IsRewardVideoReady());
 
-  video.ReportFromWorker([](AdListener& l) { l.OnAdShown(); l.OnVideoCompleted(); });
+  video.ReportFromWorker([](AdListener& l) {
+    l.OnAdShown();
+    l.OnVideoCompleted();
+  });
   Frames(1);
   EXPECT_EQ(calls, 0) << "only the reward report grants";
 
@@ -84,7 +87,7 @@ TEST_F(MediationTest, NotReadyShowsTheToastReloadsAndKeepsTheCallbackForTheNextV
   next.ReportFromWorker(Loaded);
   Frames(1);
   manager->ShowRewardVideo([&] { ++second; });
-  failed.ReportFromWorker(Rewarded);  // an earlier video's reward is not this one's
+  failed.ReportFromWorker(Rewarded); // an earlier video's reward is not this one's
   Frames(1);
   EXPECT_EQ(second, 0);
   next.ReportFromWorker(Rewarded);

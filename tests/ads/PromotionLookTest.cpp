@@ -21,8 +21,9 @@ protected:
 };
 
 TEST_F(PromotionLookTest, TheRewardedVideoDimsTheSceneUnderACardOfOneOfOurTitles) {
-  for (auto reg : {&CoreTypes::Register, &AudioTypes::Register, &UnitTypes::Register, &UiTypes::Register,
-                   &ScreensTypes::Register, &ScriptingTypes::Register})
+  for (auto reg :
+       {&CoreTypes::Register, &AudioTypes::Register, &UnitTypes::Register, &UiTypes::Register, &ScreensTypes::Register,
+        &ScriptingTypes::Register})
     reg(rt->types());
   auto scene = rt->sceneLoader().LoadScene("ScreensSheetTip");
   ASSERT_TRUE(scene.ok()) << scene.error;

@@ -35,7 +35,7 @@ const std::regex kThirdParty(R"re(^\s*#\s*include\s*<(SDL|box2d|sqlite3|curl|ope
 const std::string kPrivateMark = "// Private to its folder";
 
 struct Include {
-  std::string file;   ///< the including file, from src/
+  std::string file; ///< the including file, from src/
   int line;
   std::string folder; ///< the included file's top folder
   std::string path;   ///< the included file, from src/
@@ -77,8 +77,8 @@ TEST(FolderRules, EachFolderIncludesOnlyWhatItMayUse) {
     if (from == "app" || kOverEverything.count(inc.file)) continue;
     auto rule = kMayUse.find(from);
     ASSERT_NE(rule, kMayUse.end()) << "src/" << from << " has no rule in this test and docs/architecture.md";
-    EXPECT_TRUE(rule->second.count(inc.folder)) << inc.file << ":" << inc.line << " includes " << inc.path << ": "
-                                                << from << " may not use " << inc.folder;
+    EXPECT_TRUE(rule->second.count(inc.folder))
+        << inc.file << ":" << inc.line << " includes " << inc.path << ": " << from << " may not use " << inc.folder;
   }
   // The libraries under the runtime stay out of sight of the game: no game file includes them,
   // nor a runtime header that does. The program itself (app) may: the designer's overlay draws
@@ -102,8 +102,8 @@ TEST(FolderRules, PrivateHeadersStayInTheirFolder) {
       privateHeaders += it->second;
     }
     if (!it->second) continue;
-    EXPECT_EQ(Dir(inc.file), Dir(inc.path)) << inc.file << ":" << inc.line << " includes " << inc.path
-                                            << ", which is private to src/" << Dir(inc.path);
+    EXPECT_EQ(Dir(inc.file), Dir(inc.path))
+        << inc.file << ":" << inc.line << " includes " << inc.path << ", which is private to src/" << Dir(inc.path);
   }
   EXPECT_GT(privateHeaders, 20);
 }

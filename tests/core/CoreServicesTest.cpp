@@ -144,7 +144,11 @@ TEST_F(MainConfig, DesktopBuildKeepsConfiguredChannel) {
 }
 
 class AppleMain : public MainConfig {
-  void Configure(platform::RuntimeOptions& o) override { channel_ = "AppleStore"; language_ = "zh-CN"; MainConfig::Configure(o); }
+  void Configure(platform::RuntimeOptions& o) override {
+    channel_ = "AppleStore";
+    language_ = "zh-CN";
+    MainConfig::Configure(o);
+  }
 };
 TEST_F(AppleMain, AppleStoreBuildListsTwelveTitlesInChinese) {
   Main* m = MakeMain();
@@ -154,7 +158,10 @@ TEST_F(AppleMain, AppleStoreBuildListsTwelveTitlesInChinese) {
 }
 
 class AndroidMain : public MainConfig {
-  void Configure(platform::RuntimeOptions& o) override { platform_ = "android"; MainConfig::Configure(o); }
+  void Configure(platform::RuntimeOptions& o) override {
+    platform_ = "android";
+    MainConfig::Configure(o);
+  }
 };
 TEST_F(AndroidMain, AndroidChannelComesFromTheHostAndPicksTheStoreLink) {
   androidAnswer_ = "HYKB";

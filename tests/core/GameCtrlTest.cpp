@@ -23,8 +23,9 @@ protected:
     std::filesystem::create_directories(data / "Config");
     std::filesystem::create_directories(data / "Level");
     for (const char* config : {"Config/Layers.json", "Config/SortingLayers.json", "Config/LevelCatalogue.json"})
-      std::filesystem::copy_file(std::filesystem::path(TRICKFALL_DATA_DIR) / config, data / config,
-                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::copy_file(
+          std::filesystem::path(TRICKFALL_DATA_DIR) / config, data / config,
+          std::filesystem::copy_options::overwrite_existing);
     for (const char* name : {"Level_C1_Guide1", "Level_C1_Guide2"})
       std::ofstream(data / "Level" / (std::string(name) + ".json"))
           << R"({"name": "L", "components": [{"type": "GameLevel", "posStart": "Start"}],
@@ -81,7 +82,8 @@ TEST_F(Controller, ABrokenCatalogueIsNamedAndLeavesNoLevels) {
   const Case cases[] = {
       {R"({"chapters": [["A"], ["B"]]})", "Config/LevelCatalogue.json: /chapters: expected 5 chapters, got 2"},
       {R"({"chapters": [["A"], [], [], [""], []]})", "Config/LevelCatalogue.json: /chapters/3/0: empty level name"},
-      {R"({"chapters": [["A"], [], [], [3], []]})", "Config/LevelCatalogue.json: /chapters/3/0: expected a string, got an integer"},
+      {R"({"chapters": [["A"], [], [], [3], []]})",
+       "Config/LevelCatalogue.json: /chapters/3/0: expected a string, got an integer"},
   };
   for (const Case& c : cases) {
     std::ofstream(dir_ / "data/Config/LevelCatalogue.json") << c.text;
@@ -120,7 +122,7 @@ TEST_F(Controller, WinBelowTheStoredMaximumStoresNothing) {
 
 struct StateProbe {
   GameCtrl* ctrl;
-  std::vector<std::pair<EGameState, EGameState>> seen;  ///< (state read during dispatch, new state)
+  std::vector<std::pair<EGameState, EGameState>> seen; ///< (state read during dispatch, new state)
   void OnEvent(platform::Object*, const TovuEvent::Event& e) {
     seen.push_back({ctrl->GameState(), std::any_cast<EGameState>(e.eventArgs.args->at(0))});
   }
@@ -128,8 +130,8 @@ struct StateProbe {
 
 TEST_F(Controller, StateChangeIsPushedBeforeItIsStoredAndOnlyWhenItChanges) {
   StateProbe probe{ctrl, {}};
-  TovuEvent::EventManager::Instance()->Register("event_game_state_change",
-                                                TovuEvent::EventHandler::Of(&probe, &StateProbe::OnEvent));
+  TovuEvent::EventManager::Instance()->Register(
+      "event_game_state_change", TovuEvent::EventHandler::Of(&probe, &StateProbe::OnEvent));
   ctrl->ChangeGameState(EGameState::Game);
   ctrl->ChangeGameState(EGameState::Game);
   ASSERT_EQ(probe.seen.size(), 1u);

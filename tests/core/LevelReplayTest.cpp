@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
+#include "core/GameTypes.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
@@ -36,8 +36,9 @@ protected:
     fs::path data = dir_ / "data";
     fs::copy(TRICKFALL_DATA_DIR, data, fs::copy_options::recursive);
     fs::create_directories(data / "Level");
-    fs::copy_file(fs::path(TRICKFALL_TEST_DATA_DIR) / "MovementTrack.json", data / "Level/Level_C1_Guide1.json",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(
+        fs::path(TRICKFALL_TEST_DATA_DIR) / "MovementTrack.json", data / "Level/Level_C1_Guide1.json",
+        fs::copy_options::overwrite_existing);
     o.dataDir = data.string();
     o.drawEveryFrame = false;
   }
@@ -52,8 +53,8 @@ protected:
     track = unit->gameObject()->AddComponent<Track>();
   }
   platform::ReplayResult Play(const std::string& steps, int end) {
-    return platform::ReplayRunner(*rt).RunText(R"({"steps": [)" + steps + R"(], "end": )" + std::to_string(end) + "}",
-                                               "movement replay");
+    return platform::ReplayRunner(*rt).RunText(
+        R"({"steps": [)" + steps + R"(], "end": )" + std::to_string(end) + "}", "movement replay");
   }
   float Highest() const {
     float top = track->positions.front().y;
@@ -65,8 +66,10 @@ protected:
 };
 
 TEST_F(RealLevel, HoldingRightRunsAtEightUnitsPerSecond) {
-  auto r = Play(R"({"frame": 1, "keyDown": "Right"},
-                   {"frame": 20, "expect": "field", "path": "Unit", "type": "UnitMovement", "field": "m_MoveSpeed", "value": 8})", 31);
+  auto r = Play(
+      R"({"frame": 1, "keyDown": "Right"},
+                   {"frame": 20, "expect": "field", "path": "Unit", "type": "UnitMovement", "field": "m_MoveSpeed", "value": 8})",
+      31);
   ASSERT_TRUE(r.ok) << r.reason;
   const auto& p = track->positions;
   // Frames 5 to 20: up to speed, and well before the goal.
@@ -86,10 +89,12 @@ TEST_F(RealLevel, TappedJumpHopsAboutOneUnit) {
 }
 
 TEST_F(RealLevel, TouchingTheGoalWinsAfterASecondAndRaisesTheChapter) {
-  auto r = Play(R"({"frame": 1, "keyDown": "Right"},
+  auto r = Play(
+      R"({"frame": 1, "keyDown": "Right"},
                    {"frame": 40, "expect": "setting", "key": "Chapter1MaxLevel", "value": 0},
                    {"frame": 75, "expect": "setting", "key": "Chapter1MaxLevel", "value": 2},
-                   {"frame": 75, "expect": "active", "path": "UIRootCanvas/ResultPanel/Root"})", 75);
+                   {"frame": 75, "expect": "active", "path": "UIRootCanvas/ResultPanel/Root"})",
+      75);
   ASSERT_TRUE(r.ok) << r.reason;
 }
 

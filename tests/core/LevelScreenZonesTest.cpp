@@ -45,15 +45,17 @@ void PrintTo(const Aspect& a, std::ostream* out) { *out << a.name; }
 constexpr Aspect kAspects[] = {{"16:9", 1334, 750}, {"4:3", 1024, 768}, {"20:9", 2400, 1080}};
 
 /// Art a player must read: the tells of traps, and the stones and clouds to land on.
-constexpr const char* kTellArt[] = {"Art/Tiles/grass_top_cracked", "Art/Level/stepping_stone_sinking",
-                                    "Art/Level/water_ripple",      "Art/Level/cloud_grey",
-                                    "Art/Level/spikes_hidden",     "Art/Level/shimmer",
-                                    "Art/Level/bush_thorny",       "Art/Level/key_ghost",
-                                    "Art/Level/stepping_stone",    "Art/Level/cloud",
-                                    "Art/Level/saw_slot",          "Art/Level/lamp_off"};
+constexpr const char* kTellArt[] = {
+    "Art/Tiles/grass_top_cracked", "Art/Level/stepping_stone_sinking",
+    "Art/Level/water_ripple",      "Art/Level/cloud_grey",
+    "Art/Level/spikes_hidden",     "Art/Level/shimmer",
+    "Art/Level/bush_thorny",       "Art/Level/key_ghost",
+    "Art/Level/stepping_stone",    "Art/Level/cloud",
+    "Art/Level/saw_slot",          "Art/Level/lamp_off"};
 
 bool IsTellArt(std::string sprite) {
-  if (auto dot = sprite.rfind('.'); dot != std::string::npos && sprite.find('/', dot) == std::string::npos) sprite.resize(dot);
+  if (auto dot = sprite.rfind('.'); dot != std::string::npos && sprite.find('/', dot) == std::string::npos)
+    sprite.resize(dot);
   return std::find(std::begin(kTellArt), std::end(kTellArt), sprite) != std::end(kTellArt);
 }
 
@@ -88,8 +90,9 @@ std::string Path(const platform::GameObject* o, const platform::GameObject* root
 
 std::string Describe(const Rect& r) {
   char text[96];
-  std::snprintf(text, sizeof text, "x %.2f..%.2f, y %.2f..%.2f", static_cast<double>(r.x), static_cast<double>(r.xMax()),
-                static_cast<double>(r.y), static_cast<double>(r.yMax()));
+  std::snprintf(
+      text, sizeof text, "x %.2f..%.2f, y %.2f..%.2f", static_cast<double>(r.x), static_cast<double>(r.xMax()),
+      static_cast<double>(r.y), static_cast<double>(r.yMax()));
   return text;
 }
 
@@ -149,7 +152,8 @@ protected:
       add("the handle button", handle);
     add("the hint button", play->tipButton.Get());
     add("the pause button", play->pauseButton.Get());
-    if (platform::Text* label = play->levelIdText.Get()) add("the level label", label->gameObject()->parent()->GetComponent<platform::RectTransform>());
+    if (platform::Text* label = play->levelIdText.Get())
+      add("the level label", label->gameObject()->parent()->GetComponent<platform::RectTransform>());
     return zones;
   }
 
@@ -187,9 +191,11 @@ protected:
           const platform::TilePaletteEntry* tile = map->TileAt(col, row);
           if (!tile || !IsTellArt(tile->sprite.path)) continue;
           float x = corner.x + col * map->tileSize, y = corner.y + (map->height() - 1 - row) * map->tileSize;
-          things.push_back({Path(map->gameObject(), root) + " tile (" + std::to_string(col) + ", " + std::to_string(row) +
-                                ") (" + tile->sprite.path + ")",
-                            {x, y, map->tileSize, map->tileSize}, {x + map->tileSize / 2, y + map->tileSize, 0}});
+          things.push_back(
+              {Path(map->gameObject(), root) + " tile (" + std::to_string(col) + ", " + std::to_string(row) + ") (" +
+                   tile->sprite.path + ")",
+               {x, y, map->tileSize, map->tileSize},
+               {x + map->tileSize / 2, y + map->tileSize, 0}});
         }
     }
     return things;
@@ -219,9 +225,11 @@ protected:
       Rect r = OnScreen(t.world);
       if (!r.Overlaps(screen)) continue;
       for (const Zone& z : zones_) {
-        std::string fault = level + " at " + GetParam().name + ", " + view + ": " + t.what + " at " + Describe(t.world) +
-                            " is under " + z.name;
-        if (Hides(z.screen, r) && std::find(faults_.begin(), faults_.end(), fault) == faults_.end()) faults_.push_back(fault);
+        std::string fault =
+            level + " at " + GetParam().name + ", " + view + ": " + t.what + " at " + Describe(t.world) + " is under " +
+            z.name;
+        if (Hides(z.screen, r) && std::find(faults_.begin(), faults_.end(), fault) == faults_.end())
+          faults_.push_back(fault);
       }
     }
   }
@@ -289,7 +297,8 @@ TEST_P(LevelScreenZones, StartGoalAndTellsStayClearOfTheButtonsAndTheTopBar) {
   EXPECT_TRUE(faults_.empty()) << faults_.size() << " hidden:" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Aspects, LevelScreenZones, ::testing::ValuesIn(kAspects),
-                         [](const auto& info) { return std::string(info.param.name).replace(std::string(info.param.name).find(':'), 1, "x"); });
+INSTANTIATE_TEST_SUITE_P(Aspects, LevelScreenZones, ::testing::ValuesIn(kAspects), [](const auto& info) {
+  return std::string(info.param.name).replace(std::string(info.param.name).find(':'), 1, "x");
+});
 
 } // namespace

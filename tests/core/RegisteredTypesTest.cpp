@@ -66,7 +66,8 @@ protected:
   std::string Sample(const ValueType& t, const void* current, std::string& extras, int depth) {
     switch (t.kind) {
       case ValueKind::Bool: return *static_cast<const bool*>(current) ? "false" : "true";
-      case ValueKind::Int: return *static_cast<const int*>(current) == 0 ? "7" : std::to_string(*static_cast<const int*>(current) - 1);
+      case ValueKind::Int:
+        return *static_cast<const int*>(current) == 0 ? "7" : std::to_string(*static_cast<const int*>(current) - 1);
       case ValueKind::Float: return platform::ValueText::Format(t, current) == "2.5" ? "3.5" : "2.5";
       case ValueKind::String: return "\"sample\"";
       case ValueKind::Vec2: return "[1.5, 2]";
@@ -76,7 +77,8 @@ protected:
         for (const platform::EnumEntry& e : t.enumEntries)
           if (e.value != t.getInt(current)) return "\"" + std::string(e.name) + "\"";
         return "\"" + std::string(t.enumEntries.front().name) + "\"";
-      case ValueKind::Layer: return static_cast<const platform::Layer*>(current)->value == 0 ? "\"Ground\"" : "\"Default\"";
+      case ValueKind::Layer:
+        return static_cast<const platform::Layer*>(current)->value == 0 ? "\"Ground\"" : "\"Default\"";
       case ValueKind::LayerMask: return "[\"Ground\", \"Box\"]";
       case ValueKind::Resource: return "\"Sound/Sample\"";
       case ValueKind::ObjectRef: return "\"Other\"";
@@ -140,8 +142,8 @@ TEST_F(RegisteredTypes, EachIsCreatedCopiedAndReadsEveryFieldFromData) {
     platform::Component* fresh = probe.AddComponent(*type);
     std::string extras;
     std::string entry = Entry(*type, extras);
-    std::string text = "{\"name\": \"Probe\", \"components\": [" + entry + "], \"children\": [{\"name\": \"Other\"}" +
-                       extras + "]}";
+    std::string text =
+        "{\"name\": \"Probe\", \"components\": [" + entry + "], \"children\": [{\"name\": \"Other\"}" + extras + "]}";
     std::ofstream(dir_ / "data" / ("Probe" + name + ".json")) << text;
     auto loaded = rt->resources().LoadTemplate("Probe" + name);
     if (!loaded.ok()) {

@@ -4,8 +4,8 @@
 #include "core/SceneryRow.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/data/Resources.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 

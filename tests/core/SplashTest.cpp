@@ -139,7 +139,8 @@ TEST_F(Splash, AMissingClipReportsTheEndAtOnceWithAnError) {
   EXPECT_FALSE(p->isPlaying());
   EXPECT_EQ(p->clip(), nullptr);
   bool named = false;
-  for (const std::string& line : platform::Log::Captured()) named = named || line.find("Video/Missing.gif") != std::string::npos;
+  for (const std::string& line : platform::Log::Captured())
+    named = named || line.find("Video/Missing.gif") != std::string::npos;
   EXPECT_TRUE(named);
 }
 
@@ -151,7 +152,8 @@ TEST_F(Splash, ABrokenClipReportsTheEndAtOnceWithAnError) {
   platform::Log::StopCapture();
   EXPECT_EQ(ends, 1);
   bool named = false;
-  for (const std::string& line : platform::Log::Captured()) named = named || line.find("Broken.gif") != std::string::npos;
+  for (const std::string& line : platform::Log::Captured())
+    named = named || line.find("Broken.gif") != std::string::npos;
   EXPECT_TRUE(named);
 }
 

@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/Main.h"
 #include "platform/host/HostBridge.h"
 #include "platform/jni/JniHost.h"
 #include "platform/jni/JniThread.h"
 #include "platform/log/Log.h"
+#include "platform/object/Scene.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/time/MainThreadQueue.h"
 
 namespace {
@@ -58,7 +61,8 @@ protected:
   std::string StaticText(const char* className, const char* field) {
     JniThread t(Vm());
     jclass klass = t.env()->FindClass(className);
-    return t.FromJava(static_cast<jstring>(t.env()->GetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"))));
+    return t.FromJava(static_cast<jstring>(
+        t.env()->GetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"))));
   }
 
   platform::MainThreadQueue frameThread;
@@ -83,7 +87,22 @@ TEST_F(JniBridge, TheHostBridgesStaticCallsGoToTheDevicesClasses) {
   platform::HostBridge bridge;
   host->ServeCallsOf(bridge);
   EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "GetChannel"), "HYKB");
-  EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "OpenOnHYKB", {"186305"}), "") << "a failed call answers as no host";
+  EXPECT_EQ(bridge.CallStatic("com.tovu.trickfall.App", "OpenOnHYKB", {"186305"}), "")
+      << "a failed call answers as no host";
+}
+
+TEST_F(JniBridge, TheChannelTheHostNamesIsTheBuildsChannel) {
+  platform::RuntimeOptions options;
+  options.headless = true;
+  options.platform = "android";
+  options.settingsFile = ":memory:";
+  platform::Runtime rt(options);
+  host->ServeCallsOf(platform::HostBridge::Get());
+  Main* main = rt.scene().CreateObject("Main")->AddComponent<Main>();
+  main->identifier = "com.tovu.trickfall";
+  EXPECT_EQ(main->GetChannel(), "HYKB");
+  EXPECT_EQ(main->channelType, EChannelType::HYKB);
+  EXPECT_TRUE(Logged("cur channel HYKB"));
 }
 
 TEST_F(JniBridge, ToastPlugInAndExternalStorage) {
@@ -94,7 +113,9 @@ TEST_F(JniBridge, ToastPlugInAndExternalStorage) {
 
 TEST_F(JniBridge, RewardedVideoReportsFromAJavaThreadReachTheFrameThreadOnce) {
   std::vector<std::pair<std::string, std::thread::id>> reports;
-  auto record = [&](const std::string& event, int, const std::string&) { reports.emplace_back(event, std::this_thread::get_id()); };
+  auto record = [&](const std::string& event, int, const std::string&) {
+    reports.emplace_back(event, std::this_thread::get_id());
+  };
   ASSERT_TRUE(host->LoadRewardVideo("9081449395413432", false, record));
   EXPECT_TRUE(reports.empty()) << "nothing runs on the JVM's thread";
   frameThread.Drain();
@@ -129,16 +150,19 @@ TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThre
     JniThread t(Vm());
     JNIEnv* env = t.env();
     jclass sdk = env->FindClass("com/m3839/fcm/sdk/HykbFcmSDK");
-    jobject built = env->GetStaticObjectField(sdk, env->GetStaticFieldID(sdk, "lastConfig", "Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;"));
+    jobject built = env->GetStaticObjectField(
+        sdk, env->GetStaticFieldID(sdk, "lastConfig", "Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;"));
     jclass cfg = env->FindClass("com/m3839/fcm/sdk/HykbFcmSDKConfig");
     jobject calls = env->GetObjectField(built, env->GetFieldID(cfg, "calls", "Ljava/util/List;"));
     jmethodID toString = env->GetMethodID(env->FindClass("java/lang/Object"), "toString", "()Ljava/lang/String;");
-    EXPECT_EQ(t.FromJava(static_cast<jstring>(env->CallObjectMethod(calls, toString))),
-              "[setNormalPlayTime 1.5, setHolidayPlayTime 1.5, setNightStartTime 22, setNightEndTime 8, setDefaultPassword, "
-              "setContact support@tovu.example, setHolidayList 2, setWorkdayList 1, build]");
+    EXPECT_EQ(
+        t.FromJava(static_cast<jstring>(env->CallObjectMethod(calls, toString))),
+        "[setNormalPlayTime 1.5, setHolidayPlayTime 1.5, setNightStartTime 22, setNightEndTime 8, setDefaultPassword, "
+        "setContact support@tovu.example, setHolidayList 2, setWorkdayList 1, build]");
     EXPECT_TRUE(env->GetStaticBooleanField(sdk, env->GetStaticFieldID(sdk, "debug", "Z")));
     jmethodID report = env->GetStaticMethodID(sdk, "report", "(ILjava/lang/String;)V");
-    for (int code : {1000, 1001, 1002, 1003}) env->CallStaticVoidMethod(sdk, report, code, env->NewStringUTF("decided"));
+    for (int code : {1000, 1001, 1002, 1003})
+      env->CallStaticVoidMethod(sdk, report, code, env->NewStringUTF("decided"));
     ASSERT_FALSE(env->ExceptionCheck());
   }
   EXPECT_TRUE(codes.empty());

@@ -104,7 +104,7 @@ TEST_F(AudioTest, PlaysForItsClipLengthInGameTime) {
     const char* name;
     bool loop;
     float pitch;
-    int framesPlaying;  ///< 1/30 s frames after which it still plays
+    int framesPlaying; ///< 1/30 s frames after which it still plays
   };
   // 0.5 s is 15 frames; pitch 2 halves that (7.5), pitch 0.5 doubles it.
   const Case cases[] = {{"plain", false, 1, 14}, {"fast", false, 2, 7}, {"slow", false, 0.5f, 29}};

@@ -18,7 +18,8 @@ protected:
   void Configure(platform::RuntimeOptions& o) override {
     data_ = dir_ / "data";
     std::filesystem::create_directories(data_ / "Config");
-    std::filesystem::copy_file(std::filesystem::path(TRICKFALL_DATA_DIR) / "Config/Layers.json", data_ / "Config/Layers.json");
+    std::filesystem::copy_file(
+        std::filesystem::path(TRICKFALL_DATA_DIR) / "Config/Layers.json", data_ / "Config/Layers.json");
     o.dataDir = data_.string();
   }
   void SetUp() override {
@@ -88,15 +89,17 @@ TEST_F(DataFiles, BuildsTreeWithFieldsReferencesEventsAndNestedTemplates) {
   Journal().clear();
   rec->Ping();
   rec->onToggle.Invoke(true);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Level:Ping", "Saw1:SetCount 5", "Blade:Point Saw1",
-                                                 "Level:Toggle on", "Level:Say hi"}));
+  EXPECT_EQ(
+      Journal(),
+      (std::vector<std::string>{
+          "Level:Ping", "Saw1:SetCount 5", "Blade:Point Saw1", "Level:Toggle on", "Level:Say hi"}));
   EXPECT_EQ(rec->mood, Mood::Calm) << "enum arguments by name";
 }
 
 struct BrokenCase {
   const char* what;
   const char* text;
-  const char* expected;  ///< the error must contain this
+  const char* expected; ///< the error must contain this
 };
 
 TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
@@ -104,28 +107,50 @@ TEST_F(DataFiles, RefusesBrokenFilesNamingFileAndPath) {
   Write("Prefabs/Leaf", R"({"name": "Leaf"})");
   const BrokenCase cases[] = {
       {"syntax", "{\n  \"name\": \"x\",,\n}", "Level/Bad.json: line 2, column"},
-      {"unknown type", R"({"components": [{"type": "Nope"}]})", "Level/Bad.json: /components/0/type: unknown component type \"Nope\""},
-      {"unknown field", R"({"components": [{"type": "Recorder", "cuont": 1}]})", "/components/0/cuont: \"Recorder\" has no field \"cuont\""},
+      {"unknown type", R"({"components": [{"type": "Nope"}]})",
+       "Level/Bad.json: /components/0/type: unknown component type \"Nope\""},
+      {"unknown field", R"({"components": [{"type": "Recorder", "cuont": 1}]})",
+       "/components/0/cuont: \"Recorder\" has no field \"cuont\""},
       {"unknown key", R"({"nmae": "x"})", "/nmae: unknown key"},
-      {"unknown operation", R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "Fly"}]}]})", "/components/0/onPing/0/call: no operation \"Fly\""},
-      {"wrong value type", R"({"components": [{"type": "Recorder", "count": "three"}]})", "/components/0/count: expected an integer, got a string"},
-      {"wrong argument type", R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "SetCount", "arg": true}]}]})", "/components/0/onPing/0/arg: expected an integer"},
-      {"dangling reference", R"({"components": [{"type": "Recorder", "other": "Missing/Child"}]})", "/components/0/other: no object \"Missing/Child\""},
-      {"reference to wrong component", R"({"components": [{"type": "Recorder", "peer": ".:Spawner"}]})", "/components/0/peer: \"Spawner\" is not a Recorder"},
-      {"path escaping the data folder", R"({"components": [{"type": "Recorder", "sound": "../../etc/passwd"}]})", "/components/0/sound: resource \"../../etc/passwd\": \"..\" leaves the data folder"},
-      {"absolute template path", R"({"children": [{"template": "/etc/passwd"}]})", "/children/0/template: resource \"/etc/passwd\": absolute paths are not allowed"},
-      {"missing template", R"({"children": [{"template": "Prefabs/None"}]})", "/children/0/template: resource \"Prefabs/None.json\": no such file"},
-      {"template that includes itself", R"({"children": [{"template": "Prefabs/Loop"}]})", "Prefabs/Loop.json: includes itself"},
-      {"unknown enum argument", R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "SetMood", "arg": "Sad"}]}]})", "/components/0/onPing/0/arg: unknown name \"Sad\""},
-      {"unknown enum name", R"({"components": [{"type": "Recorder", "mood": "Sad"}]})", "unknown name \"Sad\" (one of: Calm, Angry)"},
+      {"unknown operation", R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "Fly"}]}]})",
+       "/components/0/onPing/0/call: no operation \"Fly\""},
+      {"wrong value type", R"({"components": [{"type": "Recorder", "count": "three"}]})",
+       "/components/0/count: expected an integer, got a string"},
+      {"wrong argument type",
+       R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "SetCount", "arg": true}]}]})",
+       "/components/0/onPing/0/arg: expected an integer"},
+      {"dangling reference", R"({"components": [{"type": "Recorder", "other": "Missing/Child"}]})",
+       "/components/0/other: no object \"Missing/Child\""},
+      {"reference to wrong component", R"({"components": [{"type": "Recorder", "peer": ".:Spawner"}]})",
+       "/components/0/peer: \"Spawner\" is not a Recorder"},
+      {"path escaping the data folder", R"({"components": [{"type": "Recorder", "sound": "../../etc/passwd"}]})",
+       "/components/0/sound: resource \"../../etc/passwd\": \"..\" leaves the data folder"},
+      {"absolute template path", R"({"children": [{"template": "/etc/passwd"}]})",
+       "/children/0/template: resource \"/etc/passwd\": absolute paths are not allowed"},
+      {"missing template", R"({"children": [{"template": "Prefabs/None"}]})",
+       "/children/0/template: resource \"Prefabs/None.json\": no such file"},
+      {"template that includes itself", R"({"children": [{"template": "Prefabs/Loop"}]})",
+       "Prefabs/Loop.json: includes itself"},
+      {"unknown enum argument",
+       R"({"components": [{"type": "Recorder", "onPing": [{"target": ".", "call": "SetMood", "arg": "Sad"}]}]})",
+       "/components/0/onPing/0/arg: unknown name \"Sad\""},
+      {"unknown enum name", R"({"components": [{"type": "Recorder", "mood": "Sad"}]})",
+       "unknown name \"Sad\" (one of: Calm, Angry)"},
       {"unknown layer", R"({"layer": "Lava"})", "/layer: unknown layer \"Lava\""},
-      {"override of a missing child", R"({"children": [{"template": "Prefabs/Leaf", "overrides": {"X": {}}}]})", "/children/0/overrides/X: no child \"X\""},
-      {"number out of range", "{\n  \"position\": [1e400, 0]\n}", "Level/Bad.json: line 2, column 16: a number too large to hold"},
+      {"override of a missing child", R"({"children": [{"template": "Prefabs/Leaf", "overrides": {"X": {}}}]})",
+       "/children/0/overrides/X: no child \"X\""},
+      {"number out of range", "{\n  \"position\": [1e400, 0]\n}",
+       "Level/Bad.json: line 2, column 16: a number too large to hold"},
       {"position beyond any level", R"({"position": [1e308, 0]})", "/position: the number 1e+308 is out of range"},
       {"scale beyond any level", R"({"scale": -1e9})", "/scale: the number -1000000000.0 is out of range"},
-      {"integer that would wrap", R"({"components": [{"type": "Recorder", "count": 4294967297}]})", "/components/0/count: the integer 4294967297 does not fit 32 bits"},
-      {"negative collider size", R"({"components": [{"type": "BoxCollider2D", "size": [-1, 1]}]})", "BoxCollider2D: size.x must be above 0"},
-      {"colour channel out of range", R"({"components": [{"type": "Recorder", "tint": [2, 0, 0]}]})", "expected colour channels 0..1"},
+      {"integer that would wrap", R"({"components": [{"type": "Recorder", "count": 4294967297}]})",
+       "/components/0/count: the integer 4294967297 does not fit 32 bits"},
+      {"sprite without pixel density", R"({"components": [{"type": "SpriteRenderer", "pixelsPerUnit": 0}]})",
+       "SpriteRenderer: pixelsPerUnit must be above 0"},
+      {"negative collider size", R"({"components": [{"type": "BoxCollider2D", "size": [-1, 1]}]})",
+       "BoxCollider2D: size.x must be above 0"},
+      {"colour channel out of range", R"({"components": [{"type": "Recorder", "tint": [2, 0, 0]}]})",
+       "expected colour channels 0..1"},
   };
   for (const BrokenCase& c : cases) {
     Write("Level/Bad", c.text);
@@ -151,10 +176,12 @@ TEST_F(DataFiles, DeeplyNestedChildrenAreRefusedNotRecursedInto) {
 }
 
 TEST_F(DataFiles, SceneLoadKeepsSurvivorsAndBackgroundLoadWaitsForRelease) {
-  Write("Scenes/One", R"({"children": [{"name": "A", "components": [{"type": "Recorder", "other": "B"}]}, {"name": "B"}]})");
+  Write("Scenes/One",
+        R"({"children": [{"name": "A", "components": [{"type": "Recorder", "other": "B"}]}, {"name": "B"}]})");
   Write("Scenes/Two", R"({"children": [{"name": "C"}]})");
   ASSERT_TRUE(rt->sceneLoader().LoadScene("One").ok());
-  EXPECT_EQ(scene().Find("A")->GetComponent<Recorder>()->other.Get(), scene().Find("B")) << "references between roots point into the scene";
+  EXPECT_EQ(scene().Find("A")->GetComponent<Recorder>()->other.Get(), scene().Find("B"))
+      << "references between roots point into the scene";
   scene().Find("A")->DontDestroyOnLoad();
   auto load = rt->sceneLoader().LoadSceneAsync("Two");
   load->allowSceneActivation = false;

@@ -36,7 +36,8 @@ TEST_F(EventsAndTime, EventListRunsConfiguredThenRuntimeAndRemovesByIdentity) {
   std::vector<std::string> calls;
   Listener l{&calls}, m{&calls};
   platform::VoidEvent e;
-  e.configured.push_back({platform::Ref<platform::Component>(rec_), Recorder::StaticType().FindOp("Say"), std::string("cfg")});
+  e.configured.push_back(
+      {platform::Ref<platform::Component>(rec_), Recorder::StaticType().FindOp("Say"), std::string("cfg")});
   e.AddListener(&l, &Listener::A);
   e.AddListener(&m, &Listener::B);
   e.AddListener(&l, &Listener::A);
@@ -44,7 +45,7 @@ TEST_F(EventsAndTime, EventListRunsConfiguredThenRuntimeAndRemovesByIdentity) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"O:Say cfg"}));
   EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "A"}));
   calls.clear();
-  e.RemoveListener(&m, &Listener::A);  // not registered: nothing changes
+  e.RemoveListener(&m, &Listener::A); // not registered: nothing changes
   e.RemoveListener(&l, &Listener::A);
   e.Invoke();
   EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
@@ -58,7 +59,8 @@ TEST_F(EventsAndTime, EventListRunsConfiguredThenRuntimeAndRemovesByIdentity) {
 TEST_F(EventsAndTime, ConfiguredCallToDestroyedTargetIsSkipped) {
   GameObject* other = scene().CreateObject("Other");
   auto* target = other->AddComponent<Recorder>();
-  rec_->onPing.configured.push_back({platform::Ref<platform::Component>(target), Recorder::StaticType().FindOp("Ping"), {}});
+  rec_->onPing.configured.push_back(
+      {platform::Ref<platform::Component>(target), Recorder::StaticType().FindOp("Ping"), {}});
   scene().Destroy(other);
   Frames(1);
   Journal().clear();

@@ -48,15 +48,17 @@ protected:
 };
 
 TEST_F(Following, ViewNeverLeavesTheBox) {
-  struct Case { Vec2 min, max, at, expect; };
+  struct Case {
+    Vec2 min, max, at, expect;
+  };
   const Case cases[] = {
-      {{0, 0}, {40, 20}, {20, 10}, {20, 10}},    // free inside
-      {{0, 0}, {40, 20}, {-5, 3}, {10, 5}},      // past the lower-left corner
-      {{0, 0}, {40, 20}, {100, 100}, {30, 15}},  // far past the upper-right corner
-      {{0, 0}, {40, 20}, {12, 18}, {12, 15}},    // one axis clamped
-      {{0, 0}, {8, 30}, {50, 2}, {4, 5}},        // narrower than the view: centred on x
+      {{0, 0}, {40, 20}, {20, 10}, {20, 10}},     // free inside
+      {{0, 0}, {40, 20}, {-5, 3}, {10, 5}},       // past the lower-left corner
+      {{0, 0}, {40, 20}, {100, 100}, {30, 15}},   // far past the upper-right corner
+      {{0, 0}, {40, 20}, {12, 18}, {12, 15}},     // one axis clamped
+      {{0, 0}, {8, 30}, {50, 2}, {4, 5}},         // narrower than the view: centred on x
       {{-3, -1}, {30, 6}, {20, -50}, {20, 2.5f}}, // lower than the view: centred on y
-      {{0, 0}, {20, 10}, {-7, 40}, {10, 5}},     // exactly the view's size
+      {{0, 0}, {20, 10}, {-7, 40}, {10, 5}},      // exactly the view's size
   };
   for (const Case& c : cases) {
     std::string what = "target (" + std::to_string(c.at.x) + ", " + std::to_string(c.at.y) + ")";

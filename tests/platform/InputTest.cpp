@@ -113,7 +113,6 @@ TEST_F(InputFrames, RightMouseButtonIsNotAPointer) {
   EXPECT_TRUE(Input::pointers().empty());
 }
 
-
 TEST_F(InputFrames, PressOnAColliderIsReleasedOnItEvenOffIt) {
   platform::Screen::SetSize(1000, 500);
   GameObject* cam = scene().CreateObject("Main Camera");

@@ -36,8 +36,14 @@ public:
   void OnTriggerEnter2D(Collider2D& o) override { Add("TriggerEnter", o); }
   void OnTriggerStay2D(Collider2D& o) override { events.push_back("TriggerStay " + o.gameObject()->name()); }
   void OnTriggerExit2D(Collider2D& o) override { events.push_back("TriggerExit " + o.gameObject()->name()); }
-  void OnCollisionEnter2D(const Collision2D& c) override { last = c; Add("CollisionEnter", *c.collider); }
-  void OnCollisionStay2D(const Collision2D& c) override { last = c; events.push_back("CollisionStay " + c.gameObject->name()); }
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    last = c;
+    Add("CollisionEnter", *c.collider);
+  }
+  void OnCollisionStay2D(const Collision2D& c) override {
+    last = c;
+    events.push_back("CollisionStay " + c.gameObject->name());
+  }
   void OnCollisionExit2D(const Collision2D& c) override { events.push_back("CollisionExit " + c.gameObject->name()); }
 
 private:
@@ -152,12 +158,16 @@ TEST_F(Physics, LeavingTheWorldEndsContactsOnceOnBothSides) {
     bool boxSideHears;
   };
   const Case cases[] = {
-      {"disable the box's collider", [](Scene&, GameObject* box, GameObject*) { box->GetComponent<Collider2D>()->SetEnabled(false); }, true},
-      {"disable the ground's collider", [](Scene&, GameObject*, GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); }, true},
+      {"disable the box's collider",
+       [](Scene&, GameObject* box, GameObject*) { box->GetComponent<Collider2D>()->SetEnabled(false); }, true},
+      {"disable the ground's collider",
+       [](Scene&, GameObject*, GameObject* g) { g->GetComponent<Collider2D>()->SetEnabled(false); }, true},
       {"deactivate the box", [](Scene&, GameObject* box, GameObject*) { box->SetActive(false); }, true},
-      {"disable the box's body", [](Scene&, GameObject* box, GameObject*) { box->GetComponent<Rigidbody2D>()->SetEnabled(false); }, true},
+      {"disable the box's body",
+       [](Scene&, GameObject* box, GameObject*) { box->GetComponent<Rigidbody2D>()->SetEnabled(false); }, true},
       {"destroy the box", [](Scene& s, GameObject* box, GameObject*) { s.Destroy(box); }, true},
-      {"simulated off", [](Scene&, GameObject* box, GameObject*) { box->GetComponent<Rigidbody2D>()->SetSimulated(false); }, true},
+      {"simulated off",
+       [](Scene&, GameObject* box, GameObject*) { box->GetComponent<Rigidbody2D>()->SetSimulated(false); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

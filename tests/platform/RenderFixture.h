@@ -19,15 +19,19 @@ protected:
   void Configure(platform::RuntimeOptions& o) override {
     data_ = dir_ / "data";
     std::filesystem::create_directories(data_ / "Config");
-    std::filesystem::copy_file(std::filesystem::path(TRICKFALL_DATA_DIR) / "Config/Layers.json", data_ / "Config/Layers.json");
-    std::ofstream(data_ / "Config/SortingLayers.json") << R"({"layers": ["Background", "Default", "Level", "Front", "Effect"]})";
+    std::filesystem::copy_file(
+        std::filesystem::path(TRICKFALL_DATA_DIR) / "Config/Layers.json", data_ / "Config/Layers.json");
+    std::ofstream(data_ / "Config/SortingLayers.json")
+        << R"({"layers": ["Background", "Default", "Level", "Front", "Effect"]})";
     // 128 × 128: one world unit. Halves let tests see mirroring.
     Svg("Red", 128, 128, R"(<rect width="128" height="128" fill="#FF0000"/>)");
     Svg("Green", 128, 128, R"(<rect width="128" height="128" fill="#00FF00"/>)");
     Svg("Blue", 128, 128, R"(<rect width="128" height="128" fill="#0000FF"/>)");
     Svg("White", 128, 128, R"(<rect width="128" height="128" fill="#FFFFFF"/>)");
-    Svg("RedLeftBlueRight", 256, 128, R"(<rect width="128" height="128" fill="#FF0000"/><rect x="128" width="128" height="128" fill="#0000FF"/>)");
-    Svg("RedTopBlueBottom", 128, 256, R"(<rect width="128" height="128" fill="#FF0000"/><rect y="128" width="128" height="128" fill="#0000FF"/>)");
+    Svg("RedLeftBlueRight", 256, 128,
+        R"(<rect width="128" height="128" fill="#FF0000"/><rect x="128" width="128" height="128" fill="#0000FF"/>)");
+    Svg("RedTopBlueBottom", 128, 256,
+        R"(<rect width="128" height="128" fill="#FF0000"/><rect y="128" width="128" height="128" fill="#0000FF"/>)");
     o.dataDir = data_.string();
   }
   void SetUp() override {
@@ -40,8 +44,8 @@ protected:
   void Svg(const std::string& name, int w, int h, const std::string& body) {
     std::filesystem::create_directories(data_ / "Art");
     std::ofstream(data_ / "Art" / (name + ".svg"))
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 "
-        << w << " " << h << "\">" << body << "</svg>";
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w
+        << " " << h << "\">" << body << "</svg>";
   }
   /// The pixel at screen point (x, y), origin bottom-left, after one more frame.
   platform::Color At(int x, int y) const { return renderer->ReadPixel(x, y); }

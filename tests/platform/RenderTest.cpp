@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -71,14 +72,12 @@ TEST_F(RenderFixture, MirroringFlipsAboutThePivot) {
     float scaleX, scaleY;
     Color left, top;
   } cases[] = {
-      {false, false, 1, 1, kRed, kRed},
-      {true, false, 1, 1, kBlue, kRed},
-      {false, false, -1, 1, kBlue, kRed},
-      {true, false, -1, 1, kRed, kRed}, // two mirrors cancel
+      {false, false, 1, 1, kRed, kRed},   {true, false, 1, 1, kBlue, kRed},
+      {false, false, -1, 1, kBlue, kRed}, {true, false, -1, 1, kRed, kRed}, // two mirrors cancel
       {false, true, 1, 1, kRed, kBlue},
   };
-  auto* wide = Sprite(scene(), "RedLeftBlueRight", {-3, 0});  // 2 × 1 units
-  auto* tall = Sprite(scene(), "RedTopBlueBottom", {3, 0});   // 1 × 2 units
+  auto* wide = Sprite(scene(), "RedLeftBlueRight", {-3, 0}); // 2 × 1 units
+  auto* tall = Sprite(scene(), "RedTopBlueBottom", {3, 0});  // 1 × 2 units
   for (const Case& c : cases) {
     for (auto* sr : {wide, tall}) {
       sr->flipX = c.flipX;
@@ -103,7 +102,9 @@ TEST_F(RenderFixture, TilemapDrawsItsRowsWithTheTint) {
   map->palette = {{"#", {"Art/White"}, true}};
   map->color = {0, 1, 0, 1};
   Frames(1);
-  auto cell = [&](int col, int row) { return At(667 + static_cast<int>((-2 + col + 0.5f) * 75), 375 + static_cast<int>((-3 + row + 0.5f) * 75)); };
+  auto cell = [&](int col, int row) {
+    return At(667 + static_cast<int>((-2 + col + 0.5f) * 75), 375 + static_cast<int>((-3 + row + 0.5f) * 75));
+  };
   // row index here counts from the bottom
   EXPECT_PRED2(Near, cell(0, 0), kGreen);
   EXPECT_PRED2(Near, cell(1, 0), kGreen);
@@ -151,8 +152,10 @@ TEST_F(RenderFixture, ChineseTextDrawsGlyphs) {
 TEST_F(RenderFixture, DrawOrderIsSortingLayerThenOrderThenCreation) {
   struct Case {
     const char* name;
-    std::string layerA; int orderA;
-    std::string layerB; int orderB;
+    std::string layerA;
+    int orderA;
+    std::string layerB;
+    int orderB;
     Color top; // A is red and created first, B is blue
   } cases[] = {
       {"later layer wins over order", "Front", -5, "Level", 50, kRed},
@@ -203,14 +206,16 @@ TEST_F(RenderFixture, AnimatorFollowsItsParametersAndClips) {
   GameObject* o = scene().CreateObject("Player");
   auto* sr = o->AddComponent<SpriteRenderer>();
   auto* anim = o->AddComponent<Animator>();
-  anim->states = {{"Idle", {{"Art/Red"}, {"Art/Green"}}, 10, true},
-                  {"Run", {{"Art/Blue"}}, 10, true},
-                  {"Jump", {{"Art/White"}, {"Art/Red"}}, 10, false},
-                  {"Land", {{"Art/Green"}}, 10, true}};
-  anim->transitions = {{"Idle", "Run", {{"speed", AnimatorConditionMode::Greater, 0.1f}}},
-                       {"Run", "Idle", {{"speed", AnimatorConditionMode::Less, 0.1f}}},
-                       {"Any", "Jump", {{"grounded", AnimatorConditionMode::IsFalse, 0}}},
-                       {"Jump", "Land", {}}};
+  anim->states = {
+      {"Idle", {{"Art/Red"}, {"Art/Green"}}, 10, true},
+      {"Run", {{"Art/Blue"}}, 10, true},
+      {"Jump", {{"Art/White"}, {"Art/Red"}}, 10, false},
+      {"Land", {{"Art/Green"}}, 10, true}};
+  anim->transitions = {
+      {"Idle", "Run", {{"speed", AnimatorConditionMode::Greater, 0.1f}}},
+      {"Run", "Idle", {{"speed", AnimatorConditionMode::Less, 0.1f}}},
+      {"Any", "Jump", {{"grounded", AnimatorConditionMode::IsFalse, 0}}},
+      {"Jump", "Land", {}}};
   anim->SetBool("grounded", true);
   rt->Run(1, 0.05f);
   EXPECT_EQ(anim->currentState(), "Idle");
@@ -270,6 +275,35 @@ TEST_F(RenderFixture, HugeArtIsRefusedBeforeItIsRasterised) {
   EXPECT_FALSE(renderer->NativeSize("Art/Huge", w, h));
   EXPECT_TRUE(renderer->NativeSize("Art/Red", w, h));
   bool said = false;
-  for (const std::string& line : platform::Log::Captured()) said |= line.find("20000 x 20000 px, more than art may be") != std::string::npos;
+  for (const std::string& line : platform::Log::Captured())
+    said |= line.find("20000 x 20000 px, more than art may be") != std::string::npos;
   EXPECT_TRUE(said);
+}
+
+TEST_F(RenderFixture, ArtBakedAheadDrawsTheSamePictureAsArtBakedWhenDrawn) {
+  // Fractional sizes, mirrored, turned, off screen and moving: what the bake-ahead pass must
+  // find the same sizes and looks for.
+  Sprite(scene(), "RedLeftBlueRight", {-3, 1})->gameObject()->SetLocalScale({1.37f, 0.83f, 1});
+  Sprite(scene(), "RedTopBlueBottom", {2.3f, -1.1f})->flipX = true;
+  Sprite(scene(), "Green", {0.4f, 2})->gameObject()->SetEulerAngles({0, 0, 30});
+  Sprite(scene(), "Blue", {40, 0});
+  SpriteRenderer* moving = Sprite(scene(), "White", {-1, -2});
+  moving->gameObject()->SetLocalScale({0.71f, 0.71f, 1});
+  auto picture = [&] {
+    moving->gameObject()->SetPosition({-1, -2});
+    Frames(1);
+    for (float x = -1; x < 1; x += 0.137f) {
+      moving->gameObject()->SetPosition({x, -2});
+      Frames(1);
+    }
+    return renderer->ReadScreen(0, 0, Screen::width(), Screen::height());
+  };
+  std::optional<Picture> ahead = picture(); // the first frame bakes everything ahead
+  // A new screen size starts the textures afresh; back at this size they are baked as drawn.
+  Screen::SetSize(640, 360);
+  Frames(1);
+  Screen::SetSize(1334, 750);
+  std::optional<Picture> asDrawn = picture();
+  ASSERT_TRUE(ahead && asDrawn);
+  EXPECT_TRUE(ahead->rgb == asDrawn->rgb);
 }

@@ -38,11 +38,12 @@ public:
 };
 
 const platform::TypeInfo& Jumper::StaticType() {
-  static const platform::TypeInfo info = platform::TypeBuilder<Jumper>("Jumper", &Component::StaticType())
-      .Field<&Jumper::jumps>("jumps")
-      .Field<&Jumper::height>("height")
-      .Field<&Jumper::lastPress>("lastPress")
-      .Build();
+  static const platform::TypeInfo info =
+      platform::TypeBuilder<Jumper>("Jumper", &Component::StaticType())
+          .Field<&Jumper::jumps>("jumps")
+          .Field<&Jumper::height>("height")
+          .Field<&Jumper::lastPress>("lastPress")
+          .Build();
   return info;
 }
 
@@ -107,7 +108,10 @@ TEST_F(Replay, InputsAndEveryCheckKindPass) {
 }
 
 TEST_F(Replay, FirstFailedCheckNamesItselfAndItsFrame) {
-  struct Case { const char* check; const char* reasonPart; };
+  struct Case {
+    const char* check;
+    const char* reasonPart;
+  };
   const Case cases[] = {
       {R"({"frame": 3, "expect": "field", "path": "Player", "type": "Jumper", "field": "jumps", "value": 5})",
        "expect field field=jumps path=Player type=Jumper value=5: Player Jumper.jumps is 1, expected 5"},
@@ -117,13 +121,16 @@ TEST_F(Replay, FirstFailedCheckNamesItselfAndItsFrame) {
       {R"({"frame": 3, "expect": "setting", "key": "Level_C1_1", "value": 3})", "\"Level_C1_1\" is 2, expected 3"},
       {R"({"frame": 3, "expect": "position", "path": "Canvas/Play", "value": [0, 40]})",
        "\"Canvas/Play\" is at [300.00, 40.00], expected [0,40]"},
-      {R"({"frame": 3, "expect": "position", "path": "Play", "above": 40.5})", "\"Play\" is at [300.00, 40.00], not above 40.5"},
-      {R"({"frame": 3, "expect": "position", "path": "Canvas/Pause", "above": 0})", "no active object at \"Canvas/Pause\""},
+      {R"({"frame": 3, "expect": "position", "path": "Play", "above": 40.5})",
+       "\"Play\" is at [300.00, 40.00], not above 40.5"},
+      {R"({"frame": 3, "expect": "position", "path": "Canvas/Pause", "above": 0})",
+       "no active object at \"Canvas/Pause\""},
       {R"({"frame": 3, "tap": "Canvas/Pause"})", "tap \"Canvas/Pause\": no active object"},
   };
   for (const Case& c : cases) {
-    ReplayResult r = Play(std::string(R"({"steps": [{"frame": 2, "keyDown": "Space"}, )") + c.check +
-                          R"(, {"frame": 4, "expect": "log", "line": "never"}], "end": 6})");
+    ReplayResult r = Play(
+        std::string(R"({"steps": [{"frame": 2, "keyDown": "Space"}, )") + c.check +
+        R"(, {"frame": 4, "expect": "log", "line": "never"}], "end": 6})");
     EXPECT_FALSE(r.ok) << c.check;
     EXPECT_EQ(r.frame, 3) << c.check;
     EXPECT_NE(r.reason.find(c.reasonPart), std::string::npos) << r.reason;
@@ -159,11 +166,14 @@ TEST_F(Replay, ScriptsThatAreNotExactlyTheFormatFailWithWhereAndWhy) {
       {R"({"steps": [{"frame": 1, "keyDown": "Rigth"}], "end": 5})", R"(no key is named "Rigth")"},
       {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "value": [0, 0], "tolerance": "0.3"}], "end": 5})",
        R"("tolerance" must be a number)"},
-      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "above": "x"}], "end": 5})", R"("above" must be a number)"},
-      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "valeu": [0, 0]}], "end": 5})", R"(unknown key "valeu")"},
+      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "above": "x"}], "end": 5})",
+       R"("above" must be a number)"},
+      {R"({"steps": [{"frame": 1, "expect": "position", "path": "P", "valeu": [0, 0]}], "end": 5})",
+       R"(unknown key "valeu")"},
       {R"({"steps": [{"frame": 4294967297, "keyDown": "Space"}], "end": 5})", R"(needs a "frame" number)"},
       {R"({"steps": [{"frame": 1, "expect": "setting", "key": "K", "value": 4294967296}], "end": 5})", "fits 32 bits"},
-      {"{\"steps\": [\n  {\"frame\": 1, \"keyDown\": \"Space\"},\n  {\"frame\": 2, \"keyUp\": \"Spcae\"}], \"end\": 5}", "step 1 (line 3, column 3)"},
+      {"{\"steps\": [\n  {\"frame\": 1, \"keyDown\": \"Space\"},\n  {\"frame\": 2, \"keyUp\": \"Spcae\"}], \"end\": 5}",
+       "step 1 (line 3, column 3)"},
       {"{\"steps\": [\n  {\"frame\": 1,, }], \"end\": 5}", "line 2, column"},
   };
   for (const Case& c : cases) {
@@ -197,13 +207,15 @@ TEST_F(Replay, RecordingsMadeWithinOneSecondGetNamesOfTheirOwn) {
 } // namespace
 
 TEST(ReplayVariant, MovesInputKeepsOutcomesAndNeverInvertsAKeyPress) {
-  auto parsed = platform::ReplayScript::Parse(R"({"steps": [
+  auto parsed = platform::ReplayScript::Parse(
+      R"({"steps": [
       {"frame": 1, "keyDown": "Right"},
       {"frame": 10, "keyDown": "Space"},
       {"frame": 11, "keyUp": "Space"},
       {"frame": 20, "expect": "position", "path": "Unit", "value": [1, 1]},
       {"frame": 30, "keyUp": "Right"},
-      {"frame": 40, "expect": "outcome", "is": "win"}], "end": 40})", "v.json");
+      {"frame": 40, "expect": "outcome", "is": "win"}], "end": 40})",
+      "v.json");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   struct Case {
     platform::ReplayVariant variant;

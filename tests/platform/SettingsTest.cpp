@@ -104,8 +104,9 @@ TEST_F(SettingsTest, UnreadableFilesAreMovedAsideKeptAndReplacedByAFreshStore) {
        [&] {
          sqlite3* db = nullptr;
          sqlite3_open(file_.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE settings(name TEXT, value INTEGER); INSERT INTO settings VALUES('musicOn', 0)",
-                      nullptr, nullptr, nullptr);
+         sqlite3_exec(
+             db, "CREATE TABLE settings(name TEXT, value INTEGER); INSERT INTO settings VALUES('musicOn', 0)", nullptr,
+             nullptr, nullptr);
          sqlite3_close(db);
        }},
   };
@@ -209,7 +210,8 @@ TEST_F(SettingsTest, AnotherProgramsDatabaseIsLeftAloneAndAWrongSettingsTableIsM
     const char* message;
   };
   const Case cases[] = {
-      {"another program's tables", "CREATE TABLE users(id INTEGER, name TEXT)", false, "another program's database (tables users)"},
+      {"another program's tables", "CREATE TABLE users(id INTEGER, name TEXT)", false,
+       "another program's database (tables users)"},
       {"value stored as text", "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", true,
        "its settings table is (key TEXT key, value TEXT), not ours"},
   };

@@ -18,7 +18,7 @@ struct platform::EnumNames<Mood> {
 };
 
 struct Waypoint {
-  platform::Vec3 at;                   ///< where
+  platform::Vec3 at;                          ///< where
   platform::Ref<platform::GameObject> marker; ///< an object at the point
   static const platform::StructInfo& Describe();
 };
@@ -44,8 +44,14 @@ public:
   std::vector<int> numbers;
   std::vector<Waypoint> path;
 
-  void Ping() { Journal().push_back(Name() + ":Ping"); onPing.Invoke(); }
-  void SetCount(int n) { count = n; Journal().push_back(Name() + ":SetCount " + std::to_string(n)); }
+  void Ping() {
+    Journal().push_back(Name() + ":Ping");
+    onPing.Invoke();
+  }
+  void SetCount(int n) {
+    count = n;
+    Journal().push_back(Name() + ":SetCount " + std::to_string(n));
+  }
   void Say(std::string text) { Journal().push_back(Name() + ":Say " + text); }
   void Toggle(bool on) { Journal().push_back(Name() + std::string(":Toggle ") + (on ? "on" : "off")); }
   void Point(platform::GameObject* o) { Journal().push_back(Name() + ":Point " + (o ? o->name() : "null")); }
@@ -55,9 +61,15 @@ public:
   void Awake() override { Write("Awake"); }
   void OnEnable() override { Write("OnEnable"); }
   void Start() override { Write("Start"); }
-  void FixedUpdate() override { if (traceSteps) Write("FixedUpdate"); }
-  void Update() override { if (traceSteps) Write("Update"); }
-  void LateUpdate() override { if (traceSteps) Write("LateUpdate"); }
+  void FixedUpdate() override {
+    if (traceSteps) Write("FixedUpdate");
+  }
+  void Update() override {
+    if (traceSteps) Write("Update");
+  }
+  void LateUpdate() override {
+    if (traceSteps) Write("LateUpdate");
+  }
   void OnDisable() override { Write("OnDisable"); }
   void OnDestroy() override { Write("OnDestroy"); }
 

@@ -67,7 +67,9 @@ TEST_F(Tweening, EndlessLoopsKeepGoingUntilKilledWithoutCallback) {
 
 TEST_F(Tweening, RestartReplaysFromTheCapturedStartWithItsDelay) {
   int completions = 0;
-  Tween t = Tweens::LocalMoveTo(o, {2, 0, 0}, 0.5f).SetDelay(0.5f).SetAutoKill(false).OnComplete([&] { ++completions; });
+  Tween t = Tweens::LocalMoveTo(o, {2, 0, 0}, 0.5f).SetDelay(0.5f).SetAutoKill(false).OnComplete([&] {
+    ++completions;
+  });
   Seconds(0.2f);
   o->SetLocalPosition({1, 0, 0});
   Seconds(0.8f);
@@ -151,15 +153,18 @@ TEST_F(Tweening, GenericColourAndAlpha) {
 }
 
 TEST(Easing, CurvesAtTheirKeyPoints) {
-  struct Case { Ease ease; float at0, atHalf, at1; };
+  struct Case {
+    Ease ease;
+    float at0, atHalf, at1;
+  };
   const Case cases[] = {
-      {Ease::Linear, 0, 0.5f, 1},       {Ease::InQuad, 0, 0.25f, 1},     {Ease::OutQuad, 0, 0.75f, 1},
-      {Ease::InOutQuad, 0, 0.5f, 1},    {Ease::InCubic, 0, 0.125f, 1},   {Ease::OutCubic, 0, 0.875f, 1},
-      {Ease::InSine, 0, 0.29289f, 1},   {Ease::OutSine, 0, 0.70711f, 1}, {Ease::InOutSine, 0, 0.5f, 1},
-      {Ease::InQuart, 0, 0.0625f, 1},   {Ease::OutQuint, 0, 0.96875f, 1}, {Ease::InExpo, 0, 0.03125f, 1},
-      {Ease::OutExpo, 0, 0.96875f, 1},  {Ease::InCirc, 0, 0.13397f, 1},  {Ease::InBack, 0, -0.08770f, 1},
-      {Ease::OutBack, 0, 1.08770f, 1},  {Ease::OutBounce, 0, 0.76563f, 1}, {Ease::InBounce, 0, 0.23438f, 1},
-      {Ease::InOutBounce, 0, 0.5f, 1},  {Ease::OutElastic, 0, 1.01563f, 1}, {Ease::InOutElastic, 0, 0.5f, 1},
+      {Ease::Linear, 0, 0.5f, 1},      {Ease::InQuad, 0, 0.25f, 1},        {Ease::OutQuad, 0, 0.75f, 1},
+      {Ease::InOutQuad, 0, 0.5f, 1},   {Ease::InCubic, 0, 0.125f, 1},      {Ease::OutCubic, 0, 0.875f, 1},
+      {Ease::InSine, 0, 0.29289f, 1},  {Ease::OutSine, 0, 0.70711f, 1},    {Ease::InOutSine, 0, 0.5f, 1},
+      {Ease::InQuart, 0, 0.0625f, 1},  {Ease::OutQuint, 0, 0.96875f, 1},   {Ease::InExpo, 0, 0.03125f, 1},
+      {Ease::OutExpo, 0, 0.96875f, 1}, {Ease::InCirc, 0, 0.13397f, 1},     {Ease::InBack, 0, -0.08770f, 1},
+      {Ease::OutBack, 0, 1.08770f, 1}, {Ease::OutBounce, 0, 0.76563f, 1},  {Ease::InBounce, 0, 0.23438f, 1},
+      {Ease::InOutBounce, 0, 0.5f, 1}, {Ease::OutElastic, 0, 1.01563f, 1}, {Ease::InOutElastic, 0, 0.5f, 1},
   };
   for (const Case& c : cases) {
     auto name = platform::EnumName(platform::EnumNames<Ease>::entries, static_cast<int>(c.ease));

@@ -185,9 +185,9 @@ TEST(CanvasScalerTable, ScaleFactorBlendsWidthAndHeightInLogSpace) {
   struct Case {
     float w, h, match, expected;
   } cases[] = {
-      {1334, 750, 0, 1},        {1334, 750, 0.5f, 1},      {1334, 750, 1, 1},
-      {750, 1334, 0, 0.56222f}, {750, 1334, 0.5f, 1},      {750, 1334, 1, 1.77867f},
-      {1024, 768, 0, 0.76762f}, {1024, 768, 0.5f, 0.88659f}, {1024, 768, 1, 1.024f},
+      {1334, 750, 0, 1},         {1334, 750, 0.5f, 1},         {1334, 750, 1, 1},
+      {750, 1334, 0, 0.56222f},  {750, 1334, 0.5f, 1},         {750, 1334, 1, 1.77867f},
+      {1024, 768, 0, 0.76762f},  {1024, 768, 0.5f, 0.88659f},  {1024, 768, 1, 1.024f},
       {2400, 1080, 0, 1.79910f}, {2400, 1080, 0.5f, 1.60957f}, {2400, 1080, 1, 1.44f},
   };
   for (const auto& c : cases)
@@ -279,7 +279,7 @@ TEST_F(Ui, TextWrapsAndFitsItsRectangle) {
   };
   Frames(1);
   auto [top, bottom, right] = inkedRows();
-  EXPECT_LE(right, 817 + 1); // wrapped inside the 300-wide box
+  EXPECT_LE(right, 817 + 1);   // wrapped inside the 300-wide box
   EXPECT_GT(top - bottom, 80); // on several lines
   EXPECT_LE(top, 475 + 1);     // starting at the top edge
   text->bestFit = true;

@@ -21,7 +21,8 @@ TEST(WebForm, FieldsKeepTheirOrderAndEveryReservedByteIsEscaped) {
 struct Inner {
   std::string text;
   static const platform::StructInfo& Describe() {
-    static const platform::StructInfo info = platform::StructBuilder<Inner>("Inner").Field<&Inner::text>("text").Build();
+    static const platform::StructInfo info =
+        platform::StructBuilder<Inner>("Inner").Field<&Inner::text>("text").Build();
     return info;
   }
 };
@@ -32,12 +33,13 @@ struct Outer {
   Inner inner;
   std::vector<std::string> tags;
   static const platform::StructInfo& Describe() {
-    static const platform::StructInfo info = platform::StructBuilder<Outer>("Outer")
-        .Field<&Outer::code>("code")
-        .Field<&Outer::count>("count")
-        .Field<&Outer::inner>("inner")
-        .Field<&Outer::tags>("tags")
-        .Build();
+    static const platform::StructInfo info =
+        platform::StructBuilder<Outer>("Outer")
+            .Field<&Outer::code>("code")
+            .Field<&Outer::count>("count")
+            .Field<&Outer::inner>("inner")
+            .Field<&Outer::tags>("tags")
+            .Build();
     return info;
   }
 };

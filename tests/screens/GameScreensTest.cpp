@@ -20,7 +20,7 @@ protected:
   }
   void Play(int chapter, int level) {
     ctrl->LoadLevel(chapter, level, [this] { ctrl->playPanel->Show(); });
-    Frames(30);  // the loading cover takes the presses until it has faded
+    Frames(30); // the loading cover takes the presses until it has faded
     ASSERT_TRUE(ctrl->playPanel->IsShow());
   }
   PausePanel* Pause() {
@@ -119,8 +119,8 @@ TEST_F(GameScreens, ResultNextFollowsTheCatalogue) {
     int nextChapter, nextLevel;
   } cases[] = {
       {1, 3, true, true, 1, 4},
-      {1, 30, true, true, 2, 1},  // the last of a chapter: the next chapter's first
-      {5, 6, true, false, 0, 0},  // the last of the last chapter
+      {1, 30, true, true, 2, 1}, // the last of a chapter: the next chapter's first
+      {5, 6, true, false, 0, 0}, // the last of the last chapter
       {1, 3, false, false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(GameScreens, TipUnlocksHintAndSkipOnlyAfterTheReward) {
   EXPECT_EQ(ctrl->GameState(), EGameState::Game);
 
   Tap(tip->adsButton.Get());
-  expectLocked(true);  // no reward yet: the video was not watched to the end
+  expectLocked(true); // no reward yet: the video was not watched to the end
   Tap(tip->closeBtn.Get());
   EXPECT_FALSE(tip->IsShow());
 
@@ -185,7 +185,7 @@ TEST_F(GameScreens, TipUnlocksHintAndSkipOnlyAfterTheReward) {
   EXPECT_FALSE(tip->IsShow());
   EXPECT_TRUE(ctrl->resultPanel->IsShow());
   EXPECT_TRUE(Visible(ctrl->resultPanel->resultWin.Get()));
-  EXPECT_EQ(ctrl->GetChapterMaxLevelId(1), 4);  // a skip counts as a win
+  EXPECT_EQ(ctrl->GetChapterMaxLevelId(1), 4); // a skip counts as a win
 
   // The next level is locked again.
   Tap(ctrl->resultPanel->nextButton.Get());

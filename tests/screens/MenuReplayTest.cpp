@@ -4,15 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
 
-#include "core/GameTypes.h"
 #include "core/GameCtrl.h"
+#include "core/GameTypes.h"
 #include "platform/log/Log.h"
 #include "platform/object/SceneLoader.h"
 #include "platform/replay/ReplayRunner.h"
@@ -53,7 +53,7 @@ protected:
     o.screenWidth = width;
     o.screenHeight = height;
     o.headless = true;
-    o.debug = true; // log checks read the log
+    o.debug = true;           // log checks read the log
     o.drawEveryFrame = false; // the scripts only read state
     o.language = "English";
     o.settingsFile = Store();
@@ -148,8 +148,8 @@ TEST_F(MenuReplay, TheMainCanvasScalesWithTheShortSideOfALongPhoneEitherWayRound
 }
 
 TEST_F(MenuReplay, KeysAroundALevelPauseRestartNextAndHome) {
-  for (const auto& [level, script] : {std::pair{"Level_C1_Run", "keys_pause_result.json"},
-                                      std::pair{"Level_C1_Guide1", "keys_next.json"}}) {
+  for (const auto& [level, script] :
+       {std::pair{"Level_C1_Run", "keys_pause_result.json"}, std::pair{"Level_C1_Guide1", "keys_next.json"}}) {
     SCOPED_TRACE(script);
     TearDown();
     SetUp();
@@ -216,11 +216,13 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
   // The tap's release, in the script's last frame, loads the level: its run starts next frame,
   // as it does when the level check loads it after the game's first frame.
   platform::ReplayRunner runner(*rt_);
-  platform::ReplayResult r = runner.RunText(R"({"steps": [
+  platform::ReplayResult r = runner.RunText(
+      R"({"steps": [
       {"frame": 2, "tap": "UIRootCanvas/StartPanel/Root/PlayButton"},
       {"frame": 5, "tap": "UIRootCanvas/StoryPanel/Root/SkipButton"},
       {"frame": 8, "tap": "UIRootCanvas/ChapterPanel/Root/Grid/Chapter1"},
-      {"frame": 11, "tap": "UIRootCanvas/LevelPanel/Root/Card/Grid/LevelItem"}], "end": 12})", "to level 1");
+      {"frame": 11, "tap": "UIRootCanvas/LevelPanel/Root/Card/Grid/LevelItem"}], "end": 12})",
+      "to level 1");
   ASSERT_TRUE(r.ok) << r.frame << ": " << r.reason;
   const fs::path runs = fs::path(TRICKFALL_DATA_DIR).parent_path() / "tests" / "levels";
   // Level after level of the catalogue, to the end of the chapter.
@@ -241,10 +243,11 @@ TEST_F(MenuReplay, ChapterOnePlayedFromTheLevelScreenWithEachLevelsWinningRun) {
     int tap = 15;
     while ((rt_->frameCount() + tap + 1) % 3 != 1) ++tap;
     // Fingers off the keys a run may end holding, then Next.
-    std::string next = R"({"steps": [{"frame": 1, "keyUp": "Left"}, {"frame": 1, "keyUp": "Right"},
-                                      {"frame": 1, "keyUp": "Space"}, {"frame": )" + std::to_string(tap) +
-                       R"(, "tap": "UIRootCanvas/ResultPanel/Root/Card/Row/NextButton"}], "end": )" +
-                       std::to_string(tap + 1) + "}";
+    std::string next =
+        R"({"steps": [{"frame": 1, "keyUp": "Left"}, {"frame": 1, "keyUp": "Right"},
+                                      {"frame": 1, "keyUp": "Space"}, {"frame": )" +
+        std::to_string(tap) + R"(, "tap": "UIRootCanvas/ResultPanel/Root/Card/Row/NextButton"}], "end": )" +
+        std::to_string(tap + 1) + "}";
     r = runner.RunText(next, "next");
     ASSERT_TRUE(r.ok) << level << ": " << r.reason;
   }
@@ -277,7 +280,8 @@ TEST_F(MenuReplay, PromotionCarouselPagesOpensItsEntryAndClosesAndTheRowOpensATi
   EXPECT_EQ(ads->freeButtonText->text, group ? "Join us" : "Play free");
   const std::string url = ads->data[static_cast<size_t>(paged)].url;
   run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/AdsPanel/Root/FreePlayButton"},
-                    {"frame": 3, "expect": "opened", "url": ")" + url + R"("}], "end": 3})");
+                    {"frame": 3, "expect": "opened", "url": ")" +
+      url + R"("}], "end": 3})");
   EXPECT_EQ(rt_->scene().FindObjectOfType<AdsPanel>(), nullptr) << "the carousel closes once used";
   // The start screen's row: the first other title of the catalogue, on its page for this build's store.
   run(R"({"steps": [{"frame": 1, "tap": "UIRootCanvas/StartPanel/Root/MoreGames/TovuGameItem"},

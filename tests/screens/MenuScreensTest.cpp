@@ -108,11 +108,10 @@ TEST_F(MenuScreens, LevelGridPagesTenAtATimeUpToTheStoredMaximum) {
     int chapter, maxLevel, page, pageCount;
     bool prev, next;
   } cases[] = {
-      {1, 1, 1, 3, false, true},   // never played
-      {1, 10, 1, 3, false, true},  // level 10 is still on page 1
-      {1, 11, 2, 3, true, true},
-      {1, 31, 3, 3, true, false},  // finished: opens on the last level's page
-      {4, 1, 1, 1, false, false},  // six levels, one page
+      {1, 1, 1, 3, false, true},                              // never played
+      {1, 10, 1, 3, false, true},                             // level 10 is still on page 1
+      {1, 11, 2, 3, true, true},  {1, 31, 3, 3, true, false}, // finished: opens on the last level's page
+      {4, 1, 1, 1, false, false},                             // six levels, one page
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("chapter " + std::to_string(c.chapter) + " max " + std::to_string(c.maxLevel));

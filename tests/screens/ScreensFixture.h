@@ -78,7 +78,8 @@ protected:
     for (const auto& chapter : catalogue.value.chapters)
       for (const std::string& name : chapter)
         std::ofstream(dir_ / "data" / "Level" / (name + ".json"))
-            << R"({"name": ")" << name << R"(", "components": [{"type": "GameLevel", "posStart": "Start", "targetRoot": "Goal"}],)"
+            << R"({"name": ")" << name
+            << R"(", "components": [{"type": "GameLevel", "posStart": "Start", "targetRoot": "Goal"}],)"
             << R"( "children": [{"name": "Start", "position": [-5, 0]}, {"name": "Goal", "position": [5, 0]}]})";
   }
 
@@ -107,7 +108,8 @@ protected:
     ctrl->loadingPanel = Screen<LoadingPanel>("LoadingPanel");
     auto unit = rt->resources().LoadTemplate("Prefabs/Unit");
     ASSERT_TRUE(unit.ok()) << unit.error;
-    ctrl->curUnit = platform::Ref<UnitMovement>(scene().Instantiate(*unit.value)->GetComponentInChildren<UnitMovement>(true));
+    ctrl->curUnit =
+        platform::Ref<UnitMovement>(scene().Instantiate(*unit.value)->GetComponentInChildren<UnitMovement>(true));
     ASSERT_TRUE(ctrl->curUnit);
     ctrl->curTarget = platform::Ref<Target>(scene().CreateObject("Target")->AddComponent<Target>());
     Frames(1);

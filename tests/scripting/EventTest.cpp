@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "screens/PlayPanel.h"
 #include "scripting/EventHandleButtonCtrl.h"
 #include "scripting/EventMoveAdd.h"
 #include "scripting/EventMoveAddLimit.h"
@@ -13,10 +14,9 @@
 #include "scripting/EventSetRigidbody.h"
 #include "scripting/EventShowFor.h"
 #include "scripting/TriggerCollisionAdv.h"
-#include "scripting/TriggerMoveRightBtnUp.h"
-#include "screens/PlayPanel.h"
-#include "ui/ButtonPress.h"
 #include "scripting/TriggerCounter.h"
+#include "scripting/TriggerMoveRightBtnUp.h"
+#include "ui/ButtonPress.h"
 #include "unit/UnitMovement.h"
 
 using platform::GameObject;
@@ -213,7 +213,8 @@ TEST_F(Events, CloudGivesWayHalfASecondAfterTheLanding) {
   Frames(14);
   EXPECT_EQ(cloud->GetComponent<platform::Rigidbody2D>()->bodyType, platform::RigidbodyType2D::Kinematic);
   Frames(1);
-  EXPECT_EQ(cloud->GetComponent<platform::SpriteRenderer>()->color, platform::Color(0x9A / 255.0f, 0x9A / 255.0f, 0x9A / 255.0f, 1));
+  EXPECT_EQ(cloud->GetComponent<platform::SpriteRenderer>()->color,
+            platform::Color(0x9A / 255.0f, 0x9A / 255.0f, 0x9A / 255.0f, 1));
   EXPECT_EQ(Playing("CloudTrap"), 1);
   EXPECT_EQ(cloud->GetComponent<platform::Rigidbody2D>()->bodyType, platform::RigidbodyType2D::Dynamic);
   Frames(15);

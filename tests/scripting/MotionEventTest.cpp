@@ -153,7 +153,8 @@ TEST_F(MotionEvents, SpinTurnsDirTimesPerDurationAndPausesOnStop) {
   for (const Case& c : cases)
     EXPECT_NEAR(Turn(Find(level, c.name)->eulerAngles().z + 120.0f * static_cast<float>(c.dir)), 0, 0.01f) << c.name;
   Frames(40);
-  for (const Case& c : cases) EXPECT_NEAR(Turn(Find(level, c.name)->eulerAngles().z), 0, 0.01f) << c.name << ": whole turns";
+  for (const Case& c : cases)
+    EXPECT_NEAR(Turn(Find(level, c.name)->eulerAngles().z), 0, 0.01f) << c.name << ": whole turns";
 
   auto* spin = Get<EventRotation>(level, "Spin2");
   spin->Stop();

@@ -129,14 +129,11 @@ TEST_F(Triggers, SideOfApproachFromPositionsAndNormals) {
     float widthHeight, heightWidth;
     D side;
   } positions[] = {
-      {{1, 1, 0}, 2, 0.5f, D::Top},       // 45° over a box twice as wide as high: a 0.354, b 1.414
-      {{1, -1, 0}, 2, 0.5f, D::Bottom},
-      {{3, 1, 0}, 2, 0.5f, D::Top},       // a 0.474, b 0.632: over a wide box even at 3:1
-      {{-1, 0.2f, 0}, 1, 1, D::Left},
-      {{1, 0.2f, 0}, 1, 1, D::Right},
-      {{0, 2, 0}, 1, 1, D::Top},
-      {{1, 1, 0}, 1, 1, D::None},         // a equals b: undecided
-      {{0, 0, 5}, 1, 1, D::None},         // same place in x and y
+      {{1, 1, 0}, 2, 0.5f, D::Top}, // 45° over a box twice as wide as high: a 0.354, b 1.414
+      {{1, -1, 0}, 2, 0.5f, D::Bottom}, {{3, 1, 0}, 2, 0.5f, D::Top}, // a 0.474, b 0.632: over a wide box even at 3:1
+      {{-1, 0.2f, 0}, 1, 1, D::Left},   {{1, 0.2f, 0}, 1, 1, D::Right},
+      {{0, 2, 0}, 1, 1, D::Top},        {{1, 1, 0}, 1, 1, D::None}, // a equals b: undecided
+      {{0, 0, 5}, 1, 1, D::None},                                   // same place in x and y
   };
   for (const Pos& p : positions) {
     SCOPED_TRACE(testing::Message() << p.other.x << ", " << p.other.y << " on " << p.widthHeight);
@@ -147,8 +144,12 @@ TEST_F(Triggers, SideOfApproachFromPositionsAndNormals) {
     platform::Vec2 n;
     D side;
   } normals[] = {
-      {{0, -1}, D::Top}, {{0, 1}, D::Bottom}, {{1, 0}, D::Left}, {{-1, 0}, D::Right},
-      {{0.7071f, -0.7071f}, D::None}, {{0, -0.999f}, D::None},
+      {{0, -1}, D::Top},
+      {{0, 1}, D::Bottom},
+      {{1, 0}, D::Left},
+      {{-1, 0}, D::Right},
+      {{0.7071f, -0.7071f}, D::None},
+      {{0, -0.999f}, D::None},
   };
   for (const Normal& n : normals) EXPECT_EQ(TriggerSide::FromNormal(n.n), n.side) << n.n.x << ", " << n.n.y;
 }

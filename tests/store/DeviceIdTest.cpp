@@ -35,7 +35,8 @@ protected:
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() + local.tm_gmtoff * 1000LL;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() +
+           local.tm_gmtoff * 1000LL;
   }
   HYKBManager* gate = nullptr;
 };

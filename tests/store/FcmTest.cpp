@@ -42,9 +42,11 @@ protected:
 TEST_F(Fcm, TheServiceIsBuiltInOrderFromTheConfiguration) {
   Start();
   platform::FcmConfig c = service().config();
-  EXPECT_EQ(c.builderCalls, (std::vector<std::string>{"setNormalPlayTime", "setHolidayPlayTime", "setNightStartTime",
-                                                      "setNightEndTime", "setDefaultPassword", "setContact",
-                                                      "setHolidayList", "setWorkdayList", "build"}));
+  EXPECT_EQ(
+      c.builderCalls,
+      (std::vector<std::string>{
+          "setNormalPlayTime", "setHolidayPlayTime", "setNightStartTime", "setNightEndTime", "setDefaultPassword",
+          "setContact", "setHolidayList", "setWorkdayList", "build"}));
   EXPECT_FLOAT_EQ(c.normalPlayTime, 1.5f);
   EXPECT_FLOAT_EQ(c.holidayPlayTime, 1.5f);
   EXPECT_EQ(c.nightStartTime, "22");
@@ -64,7 +66,8 @@ TEST_F(Fcm, TheYouthModeReportsShowTheirToastsOnTheFrameThread) {
     int code;
     std::vector<std::string> toasts;
   };
-  const Case cases[] = {{1001, {"青少年模式已关闭"}}, {1002, {"青少年模式已开启"}}, {1003, {"游戏未设置找回密码联系方式"}}, {1004, {}}};
+  const Case cases[] = {
+      {1001, {"青少年模式已关闭"}}, {1002, {"青少年模式已开启"}}, {1003, {"游戏未设置找回密码联系方式"}}, {1004, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Frames(90); // earlier toasts are gone

@@ -20,8 +20,8 @@ protected:
 
 TEST_F(GateReplay, AServerThatNeverAnswersHoldsThePlayerNoLongerThanTheTimeOut) {
   TestHttpsServer silent(Trusted());
-  silent.SetReply(200, R"({"code":"100","result":{"force_update":"1","last_client_version":"1.0.999"}})",
-                  std::chrono::minutes(10));
+  silent.SetReply(
+      200, R"({"code":"100","result":{"force_update":"1","last_client_version":"1.0.999"}})", std::chrono::minutes(10));
   auto loaded = rt->sceneLoader().LoadScene("Gate");
   ASSERT_TRUE(loaded.ok()) << loaded.error;
   HYKBManager* gate = HYKBManager::Instance();

@@ -66,8 +66,8 @@ protected:
   double seconds = 0;
 };
 
-std::string Reply(const std::string& code, const std::string& force, const std::string& version,
-                  const std::string& tip = "") {
+std::string Reply(
+    const std::string& code, const std::string& force, const std::string& version, const std::string& tip = "") {
   return R"({"code":")" + code + R"(","result":{"msg":"ok","download_url":"https://d.example/x.apk","force_update":")" +
          force + R"(","tiptxt":")" + tip + R"(","last_client_version":")" + version + R"("}})";
 }
@@ -124,7 +124,9 @@ TEST_F(Gate, EveryFailedTransferLetsThePlayerInWithinTheTimeOut) {
   };
   const Case cases[] = {
       {"a reply slower than the time-out", slow.url(), true},
-      {"connection refused", "https://127.0.0.1:" + std::to_string(TestHttpsServer::ClosedPort()) + "/hykb/gave/api/ApiGameActionV2.php", false},
+      {"connection refused",
+       "https://127.0.0.1:" + std::to_string(TestHttpsServer::ClosedPort()) + "/hykb/gave/api/ApiGameActionV2.php",
+       false},
       {"an untrusted certificate", untrusted.url(), false},
       {"a trusted certificate for another host", otherHost.url(), false},
       {"no address", "", false},
@@ -170,7 +172,8 @@ TEST_F(Gate, TheRequestIsSignedFormAndTokenByteForByte) {
   EXPECT_NE(request.head.find("Content-Type: application/x-www-form-urlencoded\r\n"), std::string::npos);
 
   std::smatch m;
-  ASSERT_TRUE(std::regex_match(request.body, m, std::regex("gameid=186305&ac=readgameversion&ts=([0-9]+)&token=[0-9a-f]{32}")))
+  ASSERT_TRUE(
+      std::regex_match(request.body, m, std::regex("gameid=186305&ac=readgameversion&ts=([0-9]+)&token=[0-9a-f]{32}")))
       << request.body;
   std::string ts = m[1];
   // Local wall-clock time less 1970-01-01 08:00:00, worked out here from the C library.

@@ -43,13 +43,14 @@ TestCertificate TestCertificate::Make(const std::string& altName) {
   X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
   X509_set_pubkey(cert.get(), key.get());
   X509_NAME* name = X509_get_subject_name(cert.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1,
-                             -1, 0);
+  X509_NAME_add_entry_by_txt(
+      name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0);
   X509_set_issuer_name(cert.get(), name);
   X509V3_CTX ctx;
   X509V3_set_ctx_nodb(&ctx);
   X509V3_set_ctx(&ctx, cert.get(), cert.get(), nullptr, nullptr, 0);
-  for (auto [nid, value] : {std::pair{NID_subject_alt_name, altName}, std::pair{NID_basic_constraints, std::string("critical,CA:TRUE")}}) {
+  for (auto [nid, value] :
+       {std::pair{NID_subject_alt_name, altName}, std::pair{NID_basic_constraints, std::string("critical,CA:TRUE")}}) {
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value.c_str());
     Check(ext != nullptr, "extension");
     X509_add_ext(cert.get(), ext, -1);
@@ -58,9 +59,11 @@ TestCertificate TestCertificate::Make(const std::string& altName) {
   Check(X509_sign(cert.get(), key.get(), EVP_sha256()) > 0, "signature");
   TestCertificate out;
   out.certificatePem = PemOf([](BIO* b, void* c) { return PEM_write_bio_X509(b, static_cast<X509*>(c)); }, cert.get());
-  out.keyPem = PemOf([](BIO* b, void* k) {
-    return PEM_write_bio_PrivateKey(b, static_cast<EVP_PKEY*>(k), nullptr, nullptr, 0, nullptr, nullptr);
-  }, key.get());
+  out.keyPem = PemOf(
+      [](BIO* b, void* k) {
+        return PEM_write_bio_PrivateKey(b, static_cast<EVP_PKEY*>(k), nullptr, nullptr, 0, nullptr, nullptr);
+      },
+      key.get());
   return out;
 }
 
@@ -73,7 +76,8 @@ TestHttpsServer::TestHttpsServer(const TestCertificate& certificate) {
   std::unique_ptr<BIO, decltype(&BIO_free)> keyBio(BIO_new_mem_buf(certificate.keyPem.data(), -1), BIO_free);
   X509* cert = PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr);
   EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr);
-  Check(cert && key && SSL_CTX_use_certificate(ctx, cert) == 1 && SSL_CTX_use_PrivateKey(ctx, key) == 1, "server set-up");
+  Check(
+      cert && key && SSL_CTX_use_certificate(ctx, cert) == 1 && SSL_CTX_use_PrivateKey(ctx, key) == 1, "server set-up");
   X509_free(cert);
   EVP_PKEY_free(key);
 
@@ -168,9 +172,10 @@ void TestHttpsServer::Serve(int client) {
   requests_.push_back({data.substr(0, headEnd), data.substr(headEnd + 4, wanted)});
   // A slow server: the reply comes after the delay, or never when the test ends first.
   if (stopping_.wait_for(lock, delay_, [this] { return stop_; })) return;
-  std::string reply = "HTTP/1.1 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Error") +
-                      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body_.size()) +
-                      "\r\nConnection: close\r\n\r\n" + body_;
+  std::string reply =
+      "HTTP/1.1 " + std::to_string(status_) + (status_ == 200 ? " OK" : " Error") +
+      "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body_.size()) +
+      "\r\nConnection: close\r\n\r\n" + body_;
   lock.unlock();
   SSL_write(ssl.get(), reply.data(), static_cast<int>(reply.size()));
   SSL_shutdown(ssl.get());

@@ -110,12 +110,21 @@ TEST_F(Acts, ChildrenCannotChangeWhileAListPlays) {
   ActParallel parallel;
   parallel.Play();
   parallel.Play();
-  const std::vector<std::string> expected = {"行为正在播放中，不能新增子节点", "行为正在播放，不能移除子节点",
-                                             "行为正在播放中，不能新增子节点列表", "行为正在播放中，不能移除子节点列表",
-                                             "行为节点为空", "该行为没有子行为节点", "行为正在播放中"};
+  const std::vector<std::string> expected = {
+      "行为正在播放中，不能新增子节点",
+      "行为正在播放，不能移除子节点",
+      "行为正在播放中，不能新增子节点列表",
+      "行为正在播放中，不能移除子节点列表",
+      "行为节点为空",
+      "该行为没有子行为节点",
+      "行为正在播放中"};
   const std::vector<std::string> lines = platform::Log::Captured();
   for (const std::string& line : expected)
-    EXPECT_NE(std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; }), lines.end()) << line;
+    EXPECT_NE(
+        std::find_if(
+            lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; }),
+        lines.end())
+        << line;
   EXPECT_EQ(serial.children().size(), 1u);
 }
 

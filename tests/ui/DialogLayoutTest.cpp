@@ -28,10 +28,14 @@ protected:
 };
 
 TEST_F(DialogLayout, BoxAndNoticeFitEveryScreenShapeWithoutOverlapping) {
-  struct Shape { int w, h; const char* name; };
+  struct Shape {
+    int w, h;
+    const char* name;
+  };
   const char* shots = std::getenv("TRICKFALL_UI_SHOTS"); // a folder: also writes one PNG per shape
-  for (Shape s : {Shape{1334, 750, "landscape"}, Shape{750, 1334, "portrait"}, Shape{1024, 768, "4x3"},
-                  Shape{2400, 1080, "20x9"}, Shape{1080, 2400, "20x9-portrait"}}) {
+  for (Shape s :
+       {Shape{1334, 750, "landscape"}, Shape{750, 1334, "portrait"}, Shape{1024, 768, "4x3"}, Shape{2400, 1080, "20x9"},
+        Shape{1080, 2400, "20x9-portrait"}}) {
     platform::Screen::SetSize(s.w, s.h);
     ASSERT_TRUE(rt->sceneLoader().LoadScene("UiSheet").ok());
     Frames(3);
@@ -41,8 +45,9 @@ TEST_F(DialogLayout, BoxAndNoticeFitEveryScreenShapeWithoutOverlapping) {
     EXPECT_TRUE(Inside(card, screen)) << s.name;
     EXPECT_TRUE(Inside(toast, screen)) << s.name;
     EXPECT_FALSE(card.Overlaps(toast)) << s.name;
-    for (const char* part : {"Title", "Content", "Buttons/OkButton/Icon", "Buttons/OkButton/Caption",
-                             "Buttons/CancelButton/Icon", "Buttons/CancelButton/Caption"})
+    for (const char* part :
+         {"Title", "Content", "Buttons/OkButton/Icon", "Buttons/OkButton/Caption", "Buttons/CancelButton/Icon",
+          "Buttons/CancelButton/Caption"})
       EXPECT_TRUE(Inside(RectOf((std::string("UIRootCanvas/MessageBoxUI/Root/Card/") + part).c_str()), card))
           << s.name << ": " << part;
     if (shots) rt->GetService<platform::Renderer>()->CaptureScreen(std::string(shots) + "/ui-" + s.name + ".png");

@@ -28,7 +28,9 @@ protected:
     o.dataDir = data.string();
     o.language = language;
   }
-  static void Write(const std::filesystem::path& file, const char* text) { std::ofstream(file, std::ios::binary) << text; }
+  static void Write(const std::filesystem::path& file, const char* text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
   /// A fresh runtime whose system language is `lang`.
   Localization* Start(const std::string& lang) {
     language = lang;
@@ -38,13 +40,14 @@ protected:
     return Localization::Instance();
   }
   std::string language = "English";
-  std::string english = "[Heading]\r\n"
-                        "Hello = Hello\r\n"
-                        "Sum = 1 + 1 = 2\n"
-                        "  \tPadded\t =   spaced out \t\n"
-                        "Two = first\\nsecond\n"
-                        "Greet = Hi {0}, you have {1} stars\n"
-                        "a remark without the sign\n";
+  std::string english =
+      "[Heading]\r\n"
+      "Hello = Hello\r\n"
+      "Sum = 1 + 1 = 2\n"
+      "  \tPadded\t =   spaced out \t\n"
+      "Two = first\\nsecond\n"
+      "Greet = Hi {0}, you have {1} stars\n"
+      "a remark without the sign\n";
   std::string chineseS = "Hello = 你好\n";
 };
 
@@ -61,10 +64,10 @@ TEST_F(LocalizationTables, TableLinesSplitAtTheFirstEqualsSignAndAreTrimmed) {
 TEST_F(LocalizationTables, BrokenTablesFallBackToEnglishThenToTheKeysAndSaySo) {
   struct Case {
     const char* what;
-    const char* chinese;  ///< the Chinese-S table's text
-    const char* english;  ///< the English table's text
-    const char* hello;    ///< what "Hello" shows
-    const char* message;  ///< part of the error
+    const char* chinese; ///< the Chinese-S table's text
+    const char* english; ///< the English table's text
+    const char* hello;   ///< what "Hello" shows
+    const char* message; ///< part of the error
   };
   const Case cases[] = {
       {"empty", "", "Hello = Hello\n", "Hello", "\"Chinese-S\" has no texts; showing English instead"},
@@ -84,9 +87,13 @@ TEST_F(LocalizationTables, BrokenTablesFallBackToEnglishThenToTheKeysAndSaySo) {
 }
 
 TEST_F(LocalizationTables, SystemLanguagePicksTheTable) {
-  struct Case { const char* locale; const char* hello; };
-  for (Case c : {Case{"zh-CN", "你好"}, Case{"zh-Hans", "你好"}, Case{"zh", "你好"}, Case{"zh-TW", "您好"},
-                 Case{"zh-Hant-HK", "您好"}, Case{"ja-JP", "Hello"}, Case{"en-US", "Hello"}}) {
+  struct Case {
+    const char* locale;
+    const char* hello;
+  };
+  for (Case c :
+       {Case{"zh-CN", "你好"}, Case{"zh-Hans", "你好"}, Case{"zh", "你好"}, Case{"zh-TW", "您好"},
+        Case{"zh-Hant-HK", "您好"}, Case{"ja-JP", "Hello"}, Case{"en-US", "Hello"}}) {
     platform::Log::StartCapture();
     EXPECT_EQ(Start(c.locale)->GetString("Hello"), c.hello) << c.locale;
     EXPECT_TRUE(platform::Log::WasWritten("language :" + platform::HostBridge::Get().SystemLanguage())) << c.locale;
@@ -133,8 +140,9 @@ TEST_F(LocalizationTables, TextComponentsTakeTheirTextAtStart) {
 using GameTables = UiFixture;
 
 TEST_F(GameTables, EveryLanguageHasEveryKeyTheGameAsksFor) {
-  std::vector<std::string> asked = {"GameName", "BtnPlay", "ResultWin", "ResultLose", "TipPanel_Ads", "TipPanel_Skip",
-                                    "ComeSoon", "Dialog_OK", "Dialog_Cancel", "Dialog_Title"};
+  std::vector<std::string> asked = {
+      "GameName",      "BtnPlay",  "ResultWin", "ResultLose",    "TipPanel_Ads",
+      "TipPanel_Skip", "ComeSoon", "Dialog_OK", "Dialog_Cancel", "Dialog_Title"};
   for (int chapter = 1; chapter <= 5; ++chapter) asked.push_back("ChpaterName" + std::to_string(chapter));
   Localization* loc = Localization::Instance();
   std::map<std::string, std::string> english;
@@ -163,7 +171,8 @@ TEST(LanguageTables, TheThreeTablesHoldTheSameKeysEachOnce) {
   }
   for (const auto& [table, set] : keys) {
     std::vector<std::string> missing;
-    std::set_difference(keys["English"].begin(), keys["English"].end(), set.begin(), set.end(), std::back_inserter(missing));
+    std::set_difference(
+        keys["English"].begin(), keys["English"].end(), set.begin(), set.end(), std::back_inserter(missing));
     EXPECT_TRUE(missing.empty()) << table << " lacks " << (missing.empty() ? "" : missing.front());
     EXPECT_EQ(set.size(), keys["English"].size()) << table;
   }

@@ -29,7 +29,8 @@ TEST_F(MessageDialogs, OkOnATwoButtonBoxRunsOnlyItsCallbackAndDestroysTheBox) {
   ASSERT_NE(box, nullptr);
   int ok = 0, cancel = 0, hidden = 0;
   box->Show([&] { ++hidden; });
-  box->ShowMessageTwoBtn("Leave?", "Yes", "", [&] { ++ok; }, [&] { ++cancel; });
+  box->ShowMessageTwoBtn(
+      "Leave?", "Yes", "", [&] { ++ok; }, [&] { ++cancel; });
   Frames(1);
   EXPECT_EQ(box->okText->text, "Yes");
   EXPECT_EQ(box->cancelText->text, "Cancel") << "an empty caption keeps the template's";
@@ -48,7 +49,8 @@ TEST_F(MessageDialogs, OneButtonBoxHidesCancelAndKeepsTheTemplateCaption) {
   MessageBoxUI* box = manager->GetMessageBoxUI();
   ASSERT_NE(box, nullptr);
   bool pressed = false;
-  box->ShowMessageOneBtn("Saved.", [&] { pressed = true; }, "");
+  box->ShowMessageOneBtn(
+      "Saved.", [&] { pressed = true; }, "");
   Frames(1);
   EXPECT_EQ(box->contentText->text, "Saved.");
   EXPECT_EQ(box->okText->text, "OK");
@@ -60,7 +62,8 @@ TEST_F(MessageDialogs, OneButtonBoxHidesCancelAndKeepsTheTemplateCaption) {
 
 TEST_F(MessageDialogs, CancelWithoutCallbackStillCloses) {
   MessageBoxUI* box = manager->GetMessageBoxUI();
-  box->ShowMessageTwoBtn("Quit?", "", "", [] {}, nullptr);
+  box->ShowMessageTwoBtn(
+      "Quit?", "", "", [] {}, nullptr);
   platform::Ref<MessageBoxUI> handle(box);
   platform::Ref<platform::GameObject> root(box->rootRect->gameObject());
   Frames(1);

@@ -114,7 +114,10 @@ TEST_F(Panels, HideAllButOneRunsTheHideCallbacks) {
 }
 
 TEST_F(Panels, ReferenceResolutionFollowsTheOrientation) {
-  struct Case { int w, h; platform::Vec2 reference; };
+  struct Case {
+    int w, h;
+    platform::Vec2 reference;
+  };
   for (Case c : {Case{1334, 750, {1334, 750}}, Case{750, 1334, {750, 1334}}, Case{1080, 1080, {1334, 750}}}) {
     platform::Screen::SetSize(c.w, c.h);
     manager->Start();

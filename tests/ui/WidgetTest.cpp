@@ -29,7 +29,9 @@ protected:
     o->AddComponent<platform::Image>();
     return o->AddComponent<T>();
   }
-  platform::Vec2 Centre(platform::Component* c) { return c->GetComponent<platform::RectTransform>()->GetScreenRect().center(); }
+  platform::Vec2 Centre(platform::Component* c) {
+    return c->GetComponent<platform::RectTransform>()->GetScreenRect().center();
+  }
 };
 
 struct Counts {
@@ -104,9 +106,13 @@ TEST_F(Widgets, TouchDownButtonFiresOnTheDownAndTracksTheUp) {
 TEST_F(Widgets, CanvasMatchesTheShortSideOnlyOnLongScreens) {
   auto* fit = canvasObject->AddComponent<UICanvasScaler>();
   auto* scaler = canvasObject->GetComponent<platform::CanvasScaler>();
-  struct Case { int w, h; float match; };
-  const Case cases[] = {{1080, 2400, 0}, {1536, 2048, 1}, {2400, 1080, 1}, {2048, 1536, 0},
-                        {750, 1334, 0},  {1080, 1920, 1}, {1334, 750, 1}};
+  struct Case {
+    int w, h;
+    float match;
+  };
+  const Case cases[] = {
+      {1080, 2400, 0}, {1536, 2048, 1}, {2400, 1080, 1}, {2048, 1536, 0},
+      {750, 1334, 0},  {1080, 1920, 1}, {1334, 750, 1}};
   for (const Case& c : cases) {
     platform::Screen::SetSize(c.w, c.h);
     scaler->matchWidthOrHeight = 0.5f;
@@ -121,7 +127,11 @@ TEST_F(Widgets, CanvasMatchesTheShortSideOnlyOnLongScreens) {
 
 TEST_F(Widgets, BackgroundKeepsItsAspectOnEveryScreenShape) {
   // title_banner is 768 × 192 (4:1), win 512 × 512.
-  struct Case { int w, h; const char* sprite; platform::Vec2 size, pivot; };
+  struct Case {
+    int w, h;
+    const char* sprite;
+    platform::Vec2 size, pivot;
+  };
   const Case cases[] = {
       {750, 1334, "Art/UI/title_banner", {750, 187.5f}, {0.5f, 0.5f}},
       {1334, 750, "Art/UI/title_banner", {3000, 750}, {0.5f, 0.5f}},
@@ -146,7 +156,12 @@ TEST_F(Widgets, AnimationsCycleTheirFramesAtTheirRate) {
   const std::vector<platform::ResourcePath> frames = {{"Art/Level/bomb_0"}, {"Art/Level/bomb_1"}, {"Art/Level/boom"}};
   auto* image = MakeElement<ImageAnimation>("Spark");
   image->sprites = frames;
-  auto* sprite = scene().CreateObject("Sheep")->AddComponent<platform::SpriteRenderer>()->gameObject()->AddComponent<SpriteAnimation>();
+  auto* sprite =
+      scene()
+          .CreateObject("Sheep")
+          ->AddComponent<platform::SpriteRenderer>()
+          ->gameObject()
+          ->AddComponent<SpriteAnimation>();
   sprite->sprites = frames;
   std::vector<std::string> shownImage, shownSprite;
   for (int step = 0; step < 5; ++step) {
@@ -154,8 +169,8 @@ TEST_F(Widgets, AnimationsCycleTheirFramesAtTheirRate) {
     shownImage.push_back(image->mImage->sprite.path);
     shownSprite.push_back(sprite->sr->sprite.path);
   }
-  const std::vector<std::string> expected = {"Art/Level/bomb_0", "Art/Level/bomb_1", "Art/Level/boom", "Art/Level/bomb_0",
-                                             "Art/Level/bomb_1"};
+  const std::vector<std::string> expected = {
+      "Art/Level/bomb_0", "Art/Level/bomb_1", "Art/Level/boom", "Art/Level/bomb_0", "Art/Level/bomb_1"};
   EXPECT_EQ(shownImage, expected);
   EXPECT_EQ(shownSprite, expected);
 }

@@ -5,10 +5,10 @@
 
 #include "UnitFixture.h"
 #include "audio/SoundManager.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scripting/ScriptingTypes.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "unit/ChainFall.h"
 #include "unit/DragObjectX.h"
 #include "unit/PushPlatform.h"

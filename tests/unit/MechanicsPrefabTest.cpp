@@ -57,15 +57,17 @@ TEST_P(DeadlyTraps, LoseWithTheirSoundWhenWalkedInto) {
   EXPECT_FALSE(unit->gameObject()->activeSelf()) << "the player is gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, DeadlyTraps,
-                         ::testing::Values(DeadlyTrap{"Prefabs/Traps/Spikes", {2, 0, 0}, "SpineHit"},
-                                           DeadlyTrap{"Prefabs/Traps/SpikesRow", {1.5f, 0, 0}, "SpineHit"},
-                                           DeadlyTrap{"Prefabs/Traps/BushThorny", {2, 0, 0}, "GetThing"},
-                                           DeadlyTrap{"Prefabs/Traps/Saw", {3, 1, 0}, "SpineHit"},
-                                           DeadlyTrap{"Prefabs/Traps/CloudBlack", {2.5f, 0.5f, 0}, "GetThing"},
-                                           DeadlyTrap{"Prefabs/Traps/Water", {2, 0, 0}, "FallIntoWater"},
-                                           DeadlyTrap{"Prefabs/Traps/Bomb", {2, 0.45f, 0}, "Bomb"},
-                                           DeadlyTrap{"Prefabs/Mechanics/Sheep", {4, 0, 0}, "GetThing"}));
+INSTANTIATE_TEST_SUITE_P(
+    Templates, DeadlyTraps,
+    ::testing::Values(
+        DeadlyTrap{"Prefabs/Traps/Spikes", {2, 0, 0}, "SpineHit"},
+        DeadlyTrap{"Prefabs/Traps/SpikesRow", {1.5f, 0, 0}, "SpineHit"},
+        DeadlyTrap{"Prefabs/Traps/BushThorny", {2, 0, 0}, "GetThing"},
+        DeadlyTrap{"Prefabs/Traps/Saw", {3, 1, 0}, "SpineHit"},
+        DeadlyTrap{"Prefabs/Traps/CloudBlack", {2.5f, 0.5f, 0}, "GetThing"},
+        DeadlyTrap{"Prefabs/Traps/Water", {2, 0, 0}, "FallIntoWater"},
+        DeadlyTrap{"Prefabs/Traps/Bomb", {2, 0.45f, 0}, "Bomb"},
+        DeadlyTrap{"Prefabs/Mechanics/Sheep", {4, 0, 0}, "GetThing"}));
 
 TEST_F(MechanicsPrefab, PoppingSpikesRiseWithTheirSoundWhenThePlayerComesNear) {
   GameObject* trap = Place("Prefabs/Traps/SpikesPopOut", {3, 0, 0});

@@ -499,8 +499,9 @@ TEST_F(Drag, AdjustPositionSnapsToEachBorderHalfASecondAfterStart) {
   ASSERT_LT(left, right);
   ASSERT_LT(bottom, top);
   const Vec3 offset{0.5f, -0.25f, 0};
-  for (Case c : {Case{EAdjustPosition::TOP, {3.5f, top - 0.25f, 0}}, Case{EAdjustPosition::BOTTOM, {3.5f, bottom - 0.25f, 0}},
-                 Case{EAdjustPosition::LEFT, {left + 0.5f, 1.75f, 0}}, Case{EAdjustPosition::RIGHT, {right + 0.5f, 1.75f, 0}}}) {
+  for (Case c :
+       {Case{EAdjustPosition::TOP, {3.5f, top - 0.25f, 0}}, Case{EAdjustPosition::BOTTOM, {3.5f, bottom - 0.25f, 0}},
+        Case{EAdjustPosition::LEFT, {left + 0.5f, 1.75f, 0}}, Case{EAdjustPosition::RIGHT, {right + 0.5f, 1.75f, 0}}}) {
     SCOPED_TRACE(static_cast<int>(c.side));
     GameObject* o = scene().CreateObject("Trap");
     o->SetPosition({3, 2, 0});

@@ -123,8 +123,9 @@ TEST_P(Sandbox, ScriptSetsOffItsTemplate) {
   EXPECT_TRUE(r.ok) << script.filename().string() << ": frame " << r.frame << ": " << r.reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, Sandbox, ::testing::ValuesIn(Scripts()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, Sandbox, ::testing::ValuesIn(Scripts()),
+    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(SandboxLevel, UsesEveryTrapAndMechanicTemplate) {
   std::ifstream in(kData / "Sandbox.json");

@@ -42,7 +42,8 @@ void SavePreview(const Picture& shown, const std::string& dir, int frame) {
   char name[32];
   std::snprintf(name, sizeof name, "/frame_%02d.png", frame);
   SDL_Surface* s = shown.ToSurface();
-  if (IMG_SavePNG(s, (dir + name).c_str()) != 0) std::fprintf(stderr, "logogif: %s%s: %s\n", dir.c_str(), name, IMG_GetError());
+  if (IMG_SavePNG(s, (dir + name).c_str()) != 0)
+    std::fprintf(stderr, "logogif: %s%s: %s\n", dir.c_str(), name, IMG_GetError());
   SDL_FreeSurface(s);
 }
 
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "logogif: %s: cannot be written\n", o.out.c_str());
     return 1;
   }
-  std::printf("%s: %d frames, %d colours, %zu bytes\n", o.out.c_str(), LogoSting::kFrames,
-              static_cast<int>(palette.colors().size()), gif.size());
+  std::printf(
+      "%s: %d frames, %d colours, %zu bytes\n", o.out.c_str(), LogoSting::kFrames,
+      static_cast<int>(palette.colors().size()), gif.size());
   return 0;
 }

@@ -13,8 +13,8 @@ constexpr std::uint32_t kInk = 0xFF2B2D42u; // outline and text colour of the ar
 // The banner: 768 × 192 art, anchored at the bottom-middle of its ribbon (384, 150).
 constexpr double kBannerScale = 0.56;
 constexpr double kBannerAnchorX = 384, kBannerAnchorY = 150;
-constexpr double kBannerRibbonTop = 24;  // top edge of the ribbon in the art
-constexpr double kBannerTextY = 80;      // middle of the text box in the art
+constexpr double kBannerRibbonTop = 24; // top edge of the ribbon in the art
+constexpr double kBannerTextY = 80;     // middle of the text box in the art
 constexpr double kBannerX = 320, kBannerRestY = 240;
 constexpr double kDropEnd = 0.36, kBounceEnd = 0.58;
 
@@ -60,8 +60,11 @@ double StandY() { return kBannerRestY - (kBannerAnchorY - kBannerRibbonTop) * kB
 } // namespace
 
 LogoSting::LogoSting(const std::string& artDir, const std::string& fontFile)
-    : banner_(artDir + "/UI/title_banner.svg"), idle0_(artDir + "/Player/idle_0.svg"),
-      idle1_(artDir + "/Player/idle_1.svg"), jump_(artDir + "/Player/jump.svg"), fall_(artDir + "/Player/fall.svg"),
+    : banner_(artDir + "/UI/title_banner.svg"),
+      idle0_(artDir + "/Player/idle_0.svg"),
+      idle1_(artDir + "/Player/idle_1.svg"),
+      jump_(artDir + "/Player/jump.svg"),
+      fall_(artDir + "/Player/fall.svg"),
       name_(fontFile, 44, "TRICKFALL", kInk) {}
 
 LogoSting::Placement LogoSting::BannerAt(double t) {
@@ -79,9 +82,10 @@ LogoSting::Placement LogoSting::BannerAt(double t) {
 }
 
 std::string LogoSting::BannerGroup(const Placement& p) const {
-  return Group("translate(" + Num(p.x) + " " + Num(p.y) + ") scale(" + Num(kBannerScale * p.sx) + " " +
-                   Num(kBannerScale * p.sy) + ") translate(" + Num(-kBannerAnchorX) + " " + Num(-kBannerAnchorY) + ")",
-               banner_.body());
+  return Group(
+      "translate(" + Num(p.x) + " " + Num(p.y) + ") scale(" + Num(kBannerScale * p.sx) + " " +
+          Num(kBannerScale * p.sy) + ") translate(" + Num(-kBannerAnchorX) + " " + Num(-kBannerAnchorY) + ")",
+      banner_.body());
 }
 
 std::string LogoSting::PlayerGroup(double t) const {
@@ -112,10 +116,11 @@ std::string LogoSting::PlayerGroup(double t) const {
     art = breathing ? &idle1_ : &idle0_;
   }
   double pivotY = -kPlayerBody * kPlayerScale * p.sy;
-  return Group("translate(" + Num(p.x) + " " + Num(p.y) + ") rotate(" + Num(p.angle) + " 0 " + Num(pivotY) +
-                   ") scale(" + Num(kPlayerScale * p.sx) + " " + Num(kPlayerScale * p.sy) + ") translate(" +
-                   Num(-kPlayerFootX) + " " + Num(-kPlayerFootY) + ")",
-               art->body());
+  return Group(
+      "translate(" + Num(p.x) + " " + Num(p.y) + ") rotate(" + Num(p.angle) + " 0 " + Num(pivotY) + ") scale(" +
+          Num(kPlayerScale * p.sx) + " " + Num(kPlayerScale * p.sy) + ") translate(" + Num(-kPlayerFootX) + " " +
+          Num(-kPlayerFootY) + ")",
+      art->body());
 }
 
 std::string LogoSting::DustGroup(double t) const {

@@ -22,9 +22,9 @@ public:
 
 private:
   struct Placement {
-    double x = 0, y = 0;         ///< canvas point of the sprite's anchor
-    double sx = 1, sy = 1;       ///< squash and stretch about the anchor
-    double angle = 0;            ///< degrees clockwise about the body's centre
+    double x = 0, y = 0;   ///< canvas point of the sprite's anchor
+    double sx = 1, sy = 1; ///< squash and stretch about the anchor
+    double angle = 0;      ///< degrees clockwise about the body's centre
   };
   std::string BannerGroup(const Placement& p) const;
   std::string PlayerGroup(double t) const;

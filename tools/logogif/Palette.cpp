@@ -31,7 +31,9 @@ std::vector<std::uint32_t> ByUse(const std::vector<Picture>& frames) {
 std::vector<std::uint32_t> Spread(const std::vector<std::uint32_t>& byUse, int minDistance2, size_t limit) {
   std::vector<std::uint32_t> chosen;
   for (std::uint32_t c : byUse) {
-    bool far = std::all_of(chosen.begin(), chosen.end(), [&](std::uint32_t k) { return Distance2(c, k) >= minDistance2; });
+    bool far = std::all_of(chosen.begin(), chosen.end(), [&](std::uint32_t k) {
+      return Distance2(c, k) >= minDistance2;
+    });
     if (!far) continue;
     chosen.push_back(c);
     if (chosen.size() > limit) break;

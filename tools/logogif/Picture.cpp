@@ -33,8 +33,9 @@ Picture Picture::FromSurface(SDL_Surface* surface) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   Picture p(argb->w, argb->h, 0);
   for (int y = 0; y < argb->h; ++y)
-    std::memcpy(&p.pixels_[static_cast<size_t>(y * p.width_)], static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
-                static_cast<size_t>(p.width_) * 4);
+    std::memcpy(
+        &p.pixels_[static_cast<size_t>(y * p.width_)], static_cast<const Uint8*>(argb->pixels) + y * argb->pitch,
+        static_cast<size_t>(p.width_) * 4);
   SDL_FreeSurface(argb);
   return p;
 }
@@ -52,7 +53,8 @@ void Picture::Over(const Picture& top, int x, int y) {
 SDL_Surface* Picture::ToSurface() const {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < height_; ++y)
-    std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch, &pixels_[static_cast<size_t>(y * width_)],
-                static_cast<size_t>(width_) * 4);
+    std::memcpy(
+        static_cast<Uint8*>(s->pixels) + y * s->pitch, &pixels_[static_cast<size_t>(y * width_)],
+        static_cast<size_t>(width_) * 4);
   return s;
 }

@@ -25,8 +25,9 @@ SvgArt::SvgArt(const std::string& file) {
 
 Picture SvgArt::Rasterise(const std::string& groups, int width, int height) {
   std::string w = std::to_string(width), h = std::to_string(height);
-  std::string doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " +
-                    w + " " + h + "\">" + groups + "</svg>";
+  std::string doc =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " +
+      h + "\">" + groups + "</svg>";
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);

@@ -10,8 +10,6 @@ std::uint64_t Random::Next() {
   return z ^ (z >> 31);
 }
 
-double Random::Unit() {
-  return static_cast<double>(Next() >> 11) * 0x1.0p-53;
-}
+double Random::Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 } // namespace soundgen

@@ -22,7 +22,11 @@ struct KeyRule {
 
 constexpr KeyRule<SoundDef> kSoundKeys[] = {
     {"peak", 1, 1, [](SoundDef& s, const Values& n) { s.peak = std::clamp(n[0], 0.0, 1.0); }},
-    {"echo", 2, 2, [](SoundDef& s, const Values& n) { s.echoDelay = n[0]; s.echoFeedback = n[1]; }},
+    {"echo", 2, 2,
+     [](SoundDef& s, const Values& n) {
+       s.echoDelay = n[0];
+       s.echoFeedback = n[1];
+     }},
     {"seed", 1, 1, [](SoundDef& s, const Values& n) { s.seed = static_cast<std::uint64_t>(std::max(0.0, n[0])); }},
 };
 
@@ -30,12 +34,34 @@ constexpr KeyRule<VoiceDef> kVoiceKeys[] = {
     {"at", 1, 1, [](VoiceDef& v, const Values& n) { v.start = n[0]; }},
     {"dur", 1, 1, [](VoiceDef& v, const Values& n) { v.duration = n[0]; }},
     {"vol", 1, 1, [](VoiceDef& v, const Values& n) { v.volume = n[0]; }},
-    {"freq", 1, 2, [](VoiceDef& v, const Values& n) { v.freqStart = n[0]; v.freqEnd = n.back(); }},
+    {"freq", 1, 2,
+     [](VoiceDef& v, const Values& n) {
+       v.freqStart = n[0];
+       v.freqEnd = n.back();
+     }},
     {"duty", 1, 1, [](VoiceDef& v, const Values& n) { v.duty = std::clamp(n[0], 0.01, 0.99); }},
-    {"adsr", 4, 4, [](VoiceDef& v, const Values& n) { v.attack = n[0]; v.decay = n[1]; v.sustain = n[2]; v.release = n[3]; }},
-    {"vibrato", 2, 2, [](VoiceDef& v, const Values& n) { v.vibratoRate = n[0]; v.vibratoDepth = n[1]; }},
-    {"tremolo", 2, 2, [](VoiceDef& v, const Values& n) { v.tremoloRate = n[0]; v.tremoloDepth = std::clamp(n[1], 0.0, 1.0); }},
-    {"arp", 2, 64, [](VoiceDef& v, const Values& n) { v.arpStep = n[0]; v.arpNotes.assign(n.begin() + 1, n.end()); }},
+    {"adsr", 4, 4,
+     [](VoiceDef& v, const Values& n) {
+       v.attack = n[0];
+       v.decay = n[1];
+       v.sustain = n[2];
+       v.release = n[3];
+     }},
+    {"vibrato", 2, 2,
+     [](VoiceDef& v, const Values& n) {
+       v.vibratoRate = n[0];
+       v.vibratoDepth = n[1];
+     }},
+    {"tremolo", 2, 2,
+     [](VoiceDef& v, const Values& n) {
+       v.tremoloRate = n[0];
+       v.tremoloDepth = std::clamp(n[1], 0.0, 1.0);
+     }},
+    {"arp", 2, 64,
+     [](VoiceDef& v, const Values& n) {
+       v.arpStep = n[0];
+       v.arpNotes.assign(n.begin() + 1, n.end());
+     }},
     {"lowpass", 1, 3,
      [](VoiceDef& v, const Values& n) {
        v.lowpassStart = n[0];
@@ -43,7 +69,11 @@ constexpr KeyRule<VoiceDef> kVoiceKeys[] = {
        v.lowpassQ = n.size() > 2 ? n[2] : 0.707;
      }},
     {"highpass", 1, 1, [](VoiceDef& v, const Values& n) { v.highpass = n[0]; }},
-    {"bandpass", 1, 2, [](VoiceDef& v, const Values& n) { v.bandpass = n[0]; v.bandpassQ = n.size() > 1 ? n[1] : 2.0; }},
+    {"bandpass", 1, 2,
+     [](VoiceDef& v, const Values& n) {
+       v.bandpass = n[0];
+       v.bandpassQ = n.size() > 1 ? n[1] : 2.0;
+     }},
     {"repeat", 2, 4,
      [](VoiceDef& v, const Values& n) {
        v.repeatCount = static_cast<int>(n[0]);
@@ -131,7 +161,9 @@ bool SoundParser::StartVoice(const Words& words) {
 }
 
 bool SoundParser::SoundKey(const Words& words, bool& handled) {
-  const auto rule = std::find_if(std::begin(kSoundKeys), std::end(kSoundKeys), [&](const auto& r) { return r.key == words[0]; });
+  const auto rule = std::find_if(std::begin(kSoundKeys), std::end(kSoundKeys), [&](const auto& r) {
+    return r.key == words[0];
+  });
   handled = rule != std::end(kSoundKeys);
   if (!handled) return true;
   std::vector<double> n;
@@ -150,7 +182,9 @@ bool SoundParser::VoiceKey(const Words& words) {
     voice.slidePower = n.empty() ? 1.0 : n[0];
     return true;
   }
-  const auto rule = std::find_if(std::begin(kVoiceKeys), std::end(kVoiceKeys), [&](const auto& r) { return r.key == words[0]; });
+  const auto rule = std::find_if(std::begin(kVoiceKeys), std::end(kVoiceKeys), [&](const auto& r) {
+    return r.key == words[0];
+  });
   if (rule == std::end(kVoiceKeys)) return Fail({"unknown key '", words[0], "'"});
   if (!Numbers(words, rule->min, rule->max, n)) return false;
   rule->apply(voice, n);

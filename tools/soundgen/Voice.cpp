@@ -71,9 +71,10 @@ void Voice::RenderOnce(std::vector<double>& mix, double start, double gain, doub
 
 double Voice::Frequency(double t) const {
   const double progress = std::pow(std::clamp(t / def_.duration, 0.0, 1.0), def_.slidePower);
-  double f = def_.slide == Slide::Linear
-                 ? def_.freqStart + (def_.freqEnd - def_.freqStart) * progress
-                 : def_.freqStart * std::pow(def_.freqEnd / def_.freqStart, progress);
+  double f =
+      def_.slide == Slide::Linear
+          ? def_.freqStart + (def_.freqEnd - def_.freqStart) * progress
+          : def_.freqStart * std::pow(def_.freqEnd / def_.freqStart, progress);
   if (def_.arpStep > 0.0 && !def_.arpNotes.empty()) {
     const auto step = std::min(static_cast<std::size_t>(t / def_.arpStep), def_.arpNotes.size() - 1);
     f *= Semitones(def_.arpNotes[step]);
@@ -102,19 +103,15 @@ double Voice::Oscillate(double increment) {
   const bool wrapped = phase_ >= 1.0;
   if (wrapped) phase_ -= 1.0;
   switch (def_.wave) {
-  case Wave::Sine:
-    return std::sin(kTwoPi * p);
-  case Wave::Triangle:
-    return 1.0 - 4.0 * std::abs(p - 0.5);
-  case Wave::Saw:
-    return 2.0 * p - 1.0 - PolyBlep(p, dt);
-  case Wave::Square: {
-    const double edge = std::fmod(p + 1.0 - def_.duty, 1.0);
-    const double square = (p < def_.duty ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(edge, dt);
-    return square - (2.0 * def_.duty - 1.0);
-  }
-  case Wave::Noise:
-    break;
+    case Wave::Sine: return std::sin(kTwoPi * p);
+    case Wave::Triangle: return 1.0 - 4.0 * std::abs(p - 0.5);
+    case Wave::Saw: return 2.0 * p - 1.0 - PolyBlep(p, dt);
+    case Wave::Square: {
+      const double edge = std::fmod(p + 1.0 - def_.duty, 1.0);
+      const double square = (p < def_.duty ? 1.0 : -1.0) + PolyBlep(p, dt) - PolyBlep(edge, dt);
+      return square - (2.0 * def_.duty - 1.0);
+    }
+    case Wave::Noise: break;
   }
   if (wrapped) {
     noiseFrom_ = noiseTo_;

@@ -13,6 +13,6 @@ void RewardAdInteractionListener::OnVideoCompleted() {
 }
 
 void RewardAdInteractionListener::OnRewarded(bool verified, int amount, const std::string& name) {
-  platform::Log::Info(std::string("verify:") + (verified ? "True" : "False") + " amount:" + std::to_string(amount) +
-                      " name:" + name);
+  platform::Log::Info(
+      std::string("verify:") + (verified ? "True" : "False") + " amount:" + std::to_string(amount) + " name:" + name);
 }

@@ -10,7 +10,8 @@ class TTSDK;
 /// The Pangle reports of one rewarded video's load.
 class RewardVideoAdListener final : public platform::AdListener {
 public:
-  RewardVideoAdListener(platform::Ref<TTSDK> ttsdk, std::weak_ptr<platform::Ad> ad) : ttsdk_(ttsdk), ad_(std::move(ad)) {}
+  RewardVideoAdListener(platform::Ref<TTSDK> ttsdk, std::weak_ptr<platform::Ad> ad)
+      : ttsdk_(ttsdk), ad_(std::move(ad)) {}
   void OnError(const platform::AdError& error) override;
   void OnAdLoaded() override;
   void OnVideoCached() override;

@@ -12,19 +12,20 @@ constexpr float kMaxPitch = 4.0f;
 } // namespace
 
 const TypeInfo& AudioSource::StaticType() {
-  static const TypeInfo info = TypeBuilder<AudioSource>("AudioSource", &Component::StaticType())
-      .Field<&AudioSource::clip>("clip")
-      .Field<&AudioSource::loop>("loop")
-      .Field<&AudioSource::volume>("volume")
-      .Field<&AudioSource::pitch>("pitch")
-      .Field<&AudioSource::mute>("mute")
-      .Field<&AudioSource::playOnAwake>("playOnAwake")
-      .Op<&AudioSource::Play>("Play")
-      .Op<&AudioSource::Stop>("Stop")
-      .Op<&AudioSource::Pause>("Pause")
-      .Op<&AudioSource::UnPause>("UnPause")
-      .Op<&AudioSource::SetClip>("SetClip")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<AudioSource>("AudioSource", &Component::StaticType())
+          .Field<&AudioSource::clip>("clip")
+          .Field<&AudioSource::loop>("loop")
+          .Field<&AudioSource::volume>("volume")
+          .Field<&AudioSource::pitch>("pitch")
+          .Field<&AudioSource::mute>("mute")
+          .Field<&AudioSource::playOnAwake>("playOnAwake")
+          .Op<&AudioSource::Play>("Play")
+          .Op<&AudioSource::Stop>("Stop")
+          .Op<&AudioSource::Pause>("Pause")
+          .Op<&AudioSource::UnPause>("UnPause")
+          .Op<&AudioSource::SetClip>("SetClip")
+          .Build();
   return info;
 }
 

@@ -15,12 +15,12 @@ class AudioClip;
 class AudioSource : public Component {
   TF_COMPONENT(AudioSource)
 public:
-  ResourcePath clip;        ///< the sound ("Sound/Jump"); empty: none
-  bool loop = false;        ///< start again at the end
-  float volume = 1;         ///< 0..1
-  float pitch = 1;          ///< speed and pitch factor, 0.1..4
-  bool mute = false;        ///< plays on, silent
-  bool playOnAwake = true;  ///< play when enabled
+  ResourcePath clip;       ///< the sound ("Sound/Jump"); empty: none
+  bool loop = false;       ///< start again at the end
+  float volume = 1;        ///< 0..1
+  float pitch = 1;         ///< speed and pitch factor, 0.1..4
+  bool mute = false;       ///< plays on, silent
+  bool playOnAwake = true; ///< play when enabled
 
   /// Starts the clip from its beginning; nothing when there is no clip or it cannot be loaded.
   void Play();

@@ -8,8 +8,8 @@
 
 namespace platform {
 namespace {
-constexpr int kFrequency = 22050;   // the rate our sounds are generated at
-constexpr int kChunkSize = 512;     // about 23 ms of latency
+constexpr int kFrequency = 22050; // the rate our sounds are generated at
+constexpr int kChunkSize = 512;   // about 23 ms of latency
 constexpr int kInitialChannels = 24;
 
 void FreeChunk(Mix_Chunk* chunk) {
@@ -104,10 +104,11 @@ Mix_Chunk* MixerBackend::ChunkFor(int clip, float pitch) {
 MixerBackend::Chunk MixerBackend::Resample(const Mix_Chunk& source, float pitch) const {
   Chunk out;
   const int from = std::max(1, static_cast<int>(std::lround(frequency_ * double(pitch))));
-  SDL_AudioStream* stream = SDL_NewAudioStream(format_, static_cast<Uint8>(channels_), from,
-                                               format_, static_cast<Uint8>(channels_), frequency_);
+  SDL_AudioStream* stream = SDL_NewAudioStream(
+      format_, static_cast<Uint8>(channels_), from, format_, static_cast<Uint8>(channels_), frequency_);
   if (!stream) return out;
-  if (SDL_AudioStreamPut(stream, source.abuf, static_cast<int>(source.alen)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+  if (SDL_AudioStreamPut(stream, source.abuf, static_cast<int>(source.alen)) == 0 &&
+      SDL_AudioStreamFlush(stream) == 0) {
     out.bytes.resize(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
     int got = SDL_AudioStreamGet(stream, out.bytes.data(), static_cast<int>(out.bytes.size()));
     out.bytes.resize(static_cast<size_t>(std::max(got, 0)));

@@ -29,10 +29,10 @@ private:
     bool playing = false;
     bool paused = false;
     bool loop = false;
-    float length = 0;   ///< seconds of clip
+    float length = 0; ///< seconds of clip
     float pitch = 1;
     float gain = 0;
-    double played = 0;  ///< seconds of clip played since the start or the last wrap
+    double played = 0; ///< seconds of clip played since the start or the last wrap
   };
   Voice& At(int voice) { return voices_[static_cast<size_t>(voice)]; }
   const Voice& At(int voice) const { return voices_[static_cast<size_t>(voice)]; }

@@ -20,18 +20,19 @@ float ConfineAxis(float centre, float halfView, float low, float high) {
 } // namespace
 
 const TypeInfo& FollowCamera::StaticType() {
-  static const TypeInfo info = TypeBuilder<FollowCamera>("FollowCamera", &Component::StaticType())
-      .Field<&FollowCamera::follow>("follow")
-      .Field<&FollowCamera::offset>("offset")
-      .Field<&FollowCamera::damping>("damping")
-      .Field<&FollowCamera::orthographicSize>("orthographicSize")
-      .Field<&FollowCamera::boundingShape>("boundingShape")
-      .Field<&FollowCamera::useBoundingBox>("useBoundingBox")
-      .Field<&FollowCamera::boundsMin>("boundsMin")
-      .Field<&FollowCamera::boundsMax>("boundsMax")
-      .Op<&FollowCamera::Snap>("Snap")
-      .Op<&FollowCamera::ClearBounds>("ClearBounds")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<FollowCamera>("FollowCamera", &Component::StaticType())
+          .Field<&FollowCamera::follow>("follow")
+          .Field<&FollowCamera::offset>("offset")
+          .Field<&FollowCamera::damping>("damping")
+          .Field<&FollowCamera::orthographicSize>("orthographicSize")
+          .Field<&FollowCamera::boundingShape>("boundingShape")
+          .Field<&FollowCamera::useBoundingBox>("useBoundingBox")
+          .Field<&FollowCamera::boundsMin>("boundsMin")
+          .Field<&FollowCamera::boundsMax>("boundsMax")
+          .Op<&FollowCamera::Snap>("Snap")
+          .Op<&FollowCamera::ClearBounds>("ClearBounds")
+          .Build();
   return info;
 }
 

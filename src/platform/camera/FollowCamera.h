@@ -18,14 +18,14 @@ struct Bounds2D;
 class FollowCamera : public Component {
   TF_COMPONENT(FollowCamera)
 public:
-  Ref<GameObject> follow;           ///< object kept in view; none: the view stays put
-  Vec2 offset;                      ///< view centre relative to the target
-  float damping = 0;                ///< seconds to close about two thirds of the gap; 0 follows exactly
-  float orthographicSize = 0;       ///< lens given to the main camera; 0 keeps the camera's own
-  Ref<Collider2D> boundingShape;    ///< confining area (its world bounding box)
-  bool useBoundingBox = false;      ///< with no shape, confine to boundsMin..boundsMax
-  Vec2 boundsMin;                   ///< lower-left corner of the confining box
-  Vec2 boundsMax;                   ///< upper-right corner of the confining box
+  Ref<GameObject> follow;        ///< object kept in view; none: the view stays put
+  Vec2 offset;                   ///< view centre relative to the target
+  float damping = 0;             ///< seconds to close about two thirds of the gap; 0 follows exactly
+  float orthographicSize = 0;    ///< lens given to the main camera; 0 keeps the camera's own
+  Ref<Collider2D> boundingShape; ///< confining area (its world bounding box)
+  bool useBoundingBox = false;   ///< with no shape, confine to boundsMin..boundsMax
+  Vec2 boundsMin;                ///< lower-left corner of the confining box
+  Vec2 boundsMax;                ///< upper-right corner of the confining box
 
   /// Confines to a collider's area from now on (null: no confinement unless a box is set).
   void SetBoundingShape(Collider2D* shape);

@@ -81,9 +81,7 @@ public:
   }
 
 private:
-  Result<std::unique_ptr<GameObject>> Finish() {
-    return Result<std::unique_ptr<GameObject>>::Fail(error_);
-  }
+  Result<std::unique_ptr<GameObject>> Finish() { return Result<std::unique_ptr<GameObject>>::Fail(error_); }
   Result<std::unique_ptr<GameObject>> Fail(const std::string& ptr, const std::string& msg) {
     Report(ptr, msg);
     return Finish();
@@ -94,12 +92,21 @@ private:
   }
 
   std::unique_ptr<GameObject> BuildNode(const json& j, const std::string& ptr) {
-    if (!j.is_object()) { Report(ptr, "expected an object, got " + std::string(JsonKind(j))); return nullptr; }
+    if (!j.is_object()) {
+      Report(ptr, "expected an object, got " + std::string(JsonKind(j)));
+      return nullptr;
+    }
     std::unique_ptr<GameObject> obj;
     if (auto t = j.find("template"); t != j.end()) {
-      if (!t->is_string()) { Report(ptr + "/template", "expected a resource path"); return nullptr; }
+      if (!t->is_string()) {
+        Report(ptr + "/template", "expected a resource path");
+        return nullptr;
+      }
       auto tmpl = resources_.LoadTemplate(t->get<std::string>());
-      if (!tmpl.ok()) { Report(ptr + "/template", tmpl.error); return nullptr; }
+      if (!tmpl.ok()) {
+        Report(ptr + "/template", tmpl.error);
+        return nullptr;
+      }
       obj = ObjectCopier::Copy(*tmpl.value);
     } else {
       obj = std::make_unique<GameObject>("GameObject");
@@ -167,7 +174,8 @@ private:
       std::string childAt = at + "/" + it.key();
       if (!child) return Report(childAt, "no child \"" + it.key() + "\" in the template");
       if (!it.value().is_object()) return Report(childAt, "expected an object");
-      if (it.value().contains("template")) return Report(childAt + "/template", "an override cannot replace a template");
+      if (it.value().contains("template"))
+        return Report(childAt + "/template", "an override cannot replace a template");
       if (!ApplyNode(*child, it.value(), childAt, true)) return false;
     }
     return true;
@@ -225,7 +233,9 @@ private:
   bool InRange(const json& n, const std::string& at) {
     double d = n.get<double>();
     if (std::isfinite(d) && std::fabs(d) <= DataLoader::kMaxMagnitude) return true;
-    return Report(at, "the number " + n.dump() + " is out of range (at most " + json(DataLoader::kMaxMagnitude).dump() + " either way)");
+    return Report(
+        at, "the number " + n.dump() + " is out of range (at most " + json(DataLoader::kMaxMagnitude).dump() +
+                " either way)");
   }
 
   bool ReadVec3(const json& v, const std::string& at, Vec3& out, float defaultZ) {
@@ -249,7 +259,9 @@ private:
         return true;
       case ValueKind::Int:
         if (!v.is_number_integer()) return expected("an integer");
-        if (v.is_number_unsigned() ? v.get<std::uint64_t>() > INT_MAX : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+        if (v.is_number_unsigned()
+                ? v.get<std::uint64_t>() > INT_MAX
+                : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
           return Report(at, "the integer " + v.dump() + " does not fit 32 bits");
         *static_cast<int*>(addr) = v.get<int>();
         return true;
@@ -274,8 +286,12 @@ private:
       case ValueKind::Enum: {
         if (!v.is_string()) return expected("a name");
         for (const EnumEntry& e : t.enumEntries)
-          if (e.name == v.get<std::string>()) { t.setInt(addr, e.value); return true; }
-        return Report(at, "unknown name \"" + v.get<std::string>() + "\" (one of: " + AllowedNames(t.enumEntries) + ")");
+          if (e.name == v.get<std::string>()) {
+            t.setInt(addr, e.value);
+            return true;
+          }
+        return Report(
+            at, "unknown name \"" + v.get<std::string>() + "\" (one of: " + AllowedNames(t.enumEntries) + ")");
       }
       case ValueKind::Layer: {
         if (!v.is_string()) return expected("a layer name");
@@ -289,13 +305,17 @@ private:
         if (!v.is_string()) return expected("a resource path");
         std::string path = v.get<std::string>();
         if (!path.empty())
-          if (std::string why = ResourcePathCheck::Problem(path); !why.empty()) return Report(at, "resource \"" + path + "\": " + why);
+          if (std::string why = ResourcePathCheck::Problem(path); !why.empty())
+            return Report(at, "resource \"" + path + "\": " + why);
         static_cast<ResourcePath*>(addr)->path = path;
         return true;
       }
       case ValueKind::ObjectRef:
       case ValueKind::ComponentRef:
-        if (v.is_null()) { t.setRef(addr, nullptr); return true; }
+        if (v.is_null()) {
+          t.setRef(addr, nullptr);
+          return true;
+        }
         if (!v.is_string()) return expected("a reference path");
         fixups_.push_back([this, &t, addr, path = v.get<std::string>(), at] { return BindRef(t, addr, path, at); });
         return true;
@@ -330,13 +350,17 @@ private:
     }
     if (!v.is_array() || v.size() < 3 || v.size() > 4) return Report(at, "expected a colour");
     for (const auto& n : v)
-      if (!n.is_number() || n.get<double>() < 0 || n.get<double>() > 1) return Report(at, "expected colour channels 0..1");
+      if (!n.is_number() || n.get<double>() < 0 || n.get<double>() > 1)
+        return Report(at, "expected colour channels 0..1");
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
   }
 
   bool ReadMask(const json& v, const std::string& at, LayerMask& out) {
-    if (v.is_string() && v.get<std::string>() == "Everything") { out.bits = ~0u; return true; }
+    if (v.is_string() && v.get<std::string>() == "Everything") {
+      out.bits = ~0u;
+      return true;
+    }
     if (!v.is_array()) return Report(at, "expected a list of layer names");
     out.bits = 0;
     for (size_t i = 0; i < v.size(); ++i) {
@@ -353,7 +377,8 @@ private:
     for (size_t i = 0; i < v.size(); ++i) {
       std::string callAt = at + "/" + std::to_string(i);
       const json& c = v[i];
-      if (!c.is_object() || !c.contains("target") || !c["target"].is_string() || !c.contains("call") || !c["call"].is_string())
+      if (!c.is_object() || !c.contains("target") || !c["target"].is_string() || !c.contains("call") ||
+          !c["call"].is_string())
         return Report(callAt, "expected {\"target\": path, \"call\": operation, \"arg\": value}");
       for (auto it = c.begin(); it != c.end(); ++it)
         if (it.key() != "target" && it.key() != "call" && it.key() != "arg")
@@ -414,7 +439,10 @@ private:
       if (!typeName.empty() && candidate->Type().name != typeName) continue;
       if (candidate->Type().FindOp(opName)) c = candidate;
     }
-    if (!c) return Report(at + "/call", "no operation \"" + opName + "\" on " + (typeName.empty() ? "object \"" + path + "\"" : typeName));
+    if (!c)
+      return Report(
+          at + "/call",
+          "no operation \"" + opName + "\" on " + (typeName.empty() ? "object \"" + path + "\"" : typeName));
     call.target = Ref<Component>(c);
     call.op = PickOp(c->Type(), opName, !arg.is_null());
     return ReadArg(call, arg, at + "/arg", boolEvent);
@@ -435,8 +463,13 @@ private:
       case ArgKind::Int:
         if (arg.is_string() && !call.op->enumEntries.empty()) {
           for (const EnumEntry& e : call.op->enumEntries)
-            if (e.name == arg.get<std::string>()) { call.arg = e.value; return true; }
-          return Report(at, "unknown name \"" + arg.get<std::string>() + "\" (one of: " + AllowedNames(call.op->enumEntries) + ")");
+            if (e.name == arg.get<std::string>()) {
+              call.arg = e.value;
+              return true;
+            }
+          return Report(
+              at,
+              "unknown name \"" + arg.get<std::string>() + "\" (one of: " + AllowedNames(call.op->enumEntries) + ")");
         }
         if (!arg.is_number_integer()) return Report(at, "expected an integer");
         call.arg = arg.get<int>();
@@ -480,7 +513,8 @@ Result<std::unique_ptr<GameObject>> DataLoader::Load(std::string_view fileName, 
 std::string DataLoader::LoadRecord(std::string_view fileName, std::string_view text, const ValueType& type, void* out) {
   auto doc = JsonText::Parse(fileName, text);
   if (!doc.ok()) return doc.error;
-  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName)).BuildRecord(doc.value, type, out);
+  return Builder(resources_, resources_.types_, resources_.layers_, std::string(fileName))
+      .BuildRecord(doc.value, type, out);
 }
 
 } // namespace platform

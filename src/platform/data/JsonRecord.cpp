@@ -43,8 +43,7 @@ void ReadValue(const json& value, const ValueType& type, void* out) {
       type.resize(out, value.size());
       for (size_t i = 0; i < value.size(); ++i) ReadValue(value[i], *type.element, type.at(out, i));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 } // namespace
@@ -53,7 +52,8 @@ Result<std::set<std::string>> JsonRecord::Read(std::string_view text, const Valu
   auto parsed = JsonText::Parse("record", text);
   if (!parsed.ok()) return Result<std::set<std::string>>::Fail(parsed.error);
   const json& doc = parsed.value;
-  if (!doc.is_object() || type.kind != ValueKind::Struct) return Result<std::set<std::string>>::Fail("not a JSON object");
+  if (!doc.is_object() || type.kind != ValueKind::Struct)
+    return Result<std::set<std::string>>::Fail("not a JSON object");
   std::set<std::string> present;
   ReadStruct(doc, *type.structInfo(), out, &present);
   return {present, {}};

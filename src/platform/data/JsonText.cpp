@@ -53,7 +53,8 @@ std::string JsonText::Where(std::string_view text, size_t offset) {
 Result<json> JsonText::Parse(std::string_view fileName, std::string_view text) {
   std::string file(fileName);
   if (size_t deep = TooDeepAt(text); deep != std::string_view::npos)
-    return Result<json>::Fail(file + ": " + Where(text, deep) + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
+    return Result<json>::Fail(
+        file + ": " + Where(text, deep) + ": nested more than " + std::to_string(kMaxDepth) + " levels deep");
   try {
     return {json::parse(text, nullptr, true, true), {}};
   } catch (const json::parse_error& e) {

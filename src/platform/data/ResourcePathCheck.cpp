@@ -10,7 +10,8 @@ std::string ResourcePathCheck::Problem(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part == "..") return "\"..\" leaves the data folder";
     if (part.empty() || part == ".") return "empty or \".\" path segment";
     if (slash == std::string_view::npos) break;

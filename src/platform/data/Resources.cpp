@@ -28,7 +28,8 @@ Result<std::string> Resources::Resolve(std::string_view path, std::string_view e
   if (ec || rel.empty() || *rel.begin() == "..")
     return Result<std::string>::Fail("resource \"" + std::string(path) + "\": leaves the data folder");
   if (!fs::is_regular_file(canonical, ec))
-    return Result<std::string>::Fail("resource \"" + std::string(path) + std::string(extension) + "\": no such file in " + dataDir_);
+    return Result<std::string>::Fail(
+        "resource \"" + std::string(path) + std::string(extension) + "\": no such file in " + dataDir_);
   return {canonical.string(), {}};
 }
 

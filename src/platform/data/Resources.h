@@ -30,7 +30,9 @@ public:
   Result<std::string> LoadText(std::string_view path, std::string_view extension);
   /// Reads `path`.json into a value of a reflected type: a record with `Describe()`, a list of them…
   template <class T>
-  Result<bool> LoadRecord(std::string_view path, T& out) { return LoadRecord(path, ValueTypeOf<T>::Get(), &out); }
+  Result<bool> LoadRecord(std::string_view path, T& out) {
+    return LoadRecord(path, ValueTypeOf<T>::Get(), &out);
+  }
   Result<bool> LoadRecord(std::string_view path, const ValueType& type, void* out);
   /// Forgets cached templates (they are rebuilt on next load).
   void Clear();

@@ -15,7 +15,9 @@ public:
   }
   void AddListener(ListenerKey key, std::function<void(bool)> call) { runtime_.push_back({key, std::move(call)}); }
   template <class C>
-  void RemoveListener(C* receiver, void (C::*method)(bool)) { RemoveListener(ListenerKey::Of(receiver, method)); }
+  void RemoveListener(C* receiver, void (C::*method)(bool)) {
+    RemoveListener(ListenerKey::Of(receiver, method));
+  }
   void RemoveListener(ListenerKey key);
   void RemoveAllListeners() { runtime_.clear(); }
   void Invoke(bool value) const;

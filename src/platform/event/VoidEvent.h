@@ -17,7 +17,9 @@ public:
   /// Adds a callable under an explicit identity.
   void AddListener(ListenerKey key, std::function<void()> call) { runtime_.push_back({key, std::move(call)}); }
   template <class C>
-  void RemoveListener(C* receiver, void (C::*method)()) { RemoveListener(ListenerKey::Of(receiver, method)); }
+  void RemoveListener(C* receiver, void (C::*method)()) {
+    RemoveListener(ListenerKey::Of(receiver, method));
+  }
   /// Removes the last run-time listener with this identity.
   void RemoveListener(ListenerKey key);
   void RemoveAllListeners() { runtime_.clear(); }

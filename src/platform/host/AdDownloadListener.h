@@ -9,14 +9,17 @@ class AdDownloadListener {
 public:
   virtual ~AdDownloadListener() = default;
   virtual void OnIdle() {}
-  virtual void OnDownloadActive(std::int64_t /*totalBytes*/, std::int64_t /*currBytes*/, const std::string& /*fileName*/,
-                                const std::string& /*appName*/) {}
-  virtual void OnDownloadPaused(std::int64_t /*totalBytes*/, std::int64_t /*currBytes*/, const std::string& /*fileName*/,
-                                const std::string& /*appName*/) {}
-  virtual void OnDownloadFailed(std::int64_t /*totalBytes*/, std::int64_t /*currBytes*/, const std::string& /*fileName*/,
-                                const std::string& /*appName*/) {}
-  virtual void OnDownloadFinished(std::int64_t /*totalBytes*/, const std::string& /*fileName*/,
-                                  const std::string& /*appName*/) {}
+  virtual void OnDownloadActive(
+      std::int64_t /*totalBytes*/, std::int64_t /*currBytes*/, const std::string& /*fileName*/,
+      const std::string& /*appName*/) {}
+  virtual void OnDownloadPaused(
+      std::int64_t /*totalBytes*/, std::int64_t /*currBytes*/, const std::string& /*fileName*/,
+      const std::string& /*appName*/) {}
+  virtual void OnDownloadFailed(
+      std::int64_t /*totalBytes*/, std::int64_t /*currBytes*/, const std::string& /*fileName*/,
+      const std::string& /*appName*/) {}
+  virtual void OnDownloadFinished(
+      std::int64_t /*totalBytes*/, const std::string& /*fileName*/, const std::string& /*appName*/) {}
   virtual void OnInstalled(const std::string& /*fileName*/, const std::string& /*appName*/) {}
 };
 

@@ -8,9 +8,9 @@
 
 namespace platform {
 namespace {
-constexpr Color kInk{0.169f, 0.176f, 0.259f, 1};  // #2B2D42
-constexpr Color kCard{1.0f, 0.973f, 0.906f, 1};   // #FFF8E7
-constexpr Color kGo{0.024f, 0.839f, 0.627f, 1};   // #06D6A0
+constexpr Color kInk{0.169f, 0.176f, 0.259f, 1}; // #2B2D42
+constexpr Color kCard{1.0f, 0.973f, 0.906f, 1};  // #FFF8E7
+constexpr Color kGo{0.024f, 0.839f, 0.627f, 1};  // #06D6A0
 constexpr Color kWhite{1, 1, 1, 1};
 } // namespace
 

@@ -52,8 +52,8 @@ HostBridge::~HostBridge() = default;
 
 HostBridge& HostBridge::Get() { return Runtime::Current().host(); }
 
-std::string HostBridge::CallStatic(const std::string& className, const std::string& method,
-                                   const std::vector<std::string>& args) {
+std::string HostBridge::CallStatic(
+    const std::string& className, const std::string& method, const std::vector<std::string>& args) {
   // On the device the host's own classes answer (the JNI bridge logs what went wrong).
   if (hostStatics_) return hostStatics_(className, method, args).value_or("");
   auto it = statics_.find(className + "." + method);
@@ -99,10 +99,11 @@ void HostBridge::ShowToast(const std::string& text, float seconds) {
 std::vector<Toast> HostBridge::ActiveToasts() const {
   double now = Runtime::Current().unscaledTime();
   std::vector<Toast> out;
-  std::copy_if(toasts_.begin(), toasts_.end(), std::back_inserter(out), [now](const Toast& t) { return t.until > now; });
+  std::copy_if(toasts_.begin(), toasts_.end(), std::back_inserter(out), [now](const Toast& t) {
+    return t.until > now;
+  });
   return out;
 }
-
 
 std::string HostBridge::ExternalStorageDirectory() const { return UserFolder("external"); }
 

@@ -13,8 +13,8 @@ class FcmSdk;
 
 /// A short notice the host draws over the game.
 struct Toast {
-  std::string text;    ///< what it says
-  double until = 0;    ///< game time it disappears at
+  std::string text; ///< what it says
+  double until = 0; ///< game time it disappears at
 };
 
 /// Everything the Android host application offers the game, in one place. On the desktop it is
@@ -24,8 +24,8 @@ class HostBridge {
 public:
   using StaticMethod = std::function<std::string(const std::vector<std::string>& args)>;
   /// The device's host classes (the JNI bridge's CallStatic): nothing when the call failed.
-  using HostStatics = std::function<std::optional<std::string>(const std::string& className, const std::string& method,
-                                                               const std::vector<std::string>& args)>;
+  using HostStatics = std::function<std::optional<std::string>(
+      const std::string& className, const std::string& method, const std::vector<std::string>& args)>;
 
   HostBridge();
   ~HostBridge();
@@ -34,8 +34,8 @@ public:
 
   /// Calls a static method of a host class ("com.tovu.trickfall.App", "GetChannel").
   /// Unknown classes or methods log an error and give "".
-  std::string CallStatic(const std::string& className, const std::string& method,
-                         const std::vector<std::string>& args = {});
+  std::string CallStatic(
+      const std::string& className, const std::string& method, const std::vector<std::string>& args = {});
   /// Makes `className.method` answer calls (the desktop's stand-in for the Android class).
   void DefineStatic(const std::string& className, const std::string& method, StaticMethod body);
   /// On the device: every static call goes to the host's own classes instead of the stand-ins.

@@ -45,7 +45,8 @@ std::string LinkOpened(const ReplayArgs& args) {
   if (url == args.end()) return "opened needs \"url\"";
   for (const std::string& opened : HostBridge::Get().openedUrls())
     if (opened == url->second) return "";
-  return "no link " + url->second + " was opened (" + std::to_string(HostBridge::Get().openedUrls().size()) + " opened)";
+  return "no link " + url->second + " was opened (" + std::to_string(HostBridge::Get().openedUrls().size()) +
+         " opened)";
 }
 } // namespace
 

@@ -57,8 +57,9 @@ void HouseAd::Load() {
     state_ = State::Loading;
     load = ++loads_;
   }
-  network_.Report(std::chrono::milliseconds(network_.options().loadMilliseconds),
-                  [self = shared_from_this(), load, filled, title] { self->FinishLoad(load, filled, title); });
+  network_.Report(
+      std::chrono::milliseconds(network_.options().loadMilliseconds),
+      [self = shared_from_this(), load, filled, title] { self->FinishLoad(load, filled, title); });
 }
 
 void HouseAd::FinishLoad(std::uint64_t load, bool filled, HouseAdTitle title) {
@@ -73,8 +74,11 @@ void HouseAd::FinishLoad(std::uint64_t load, bool filled, HouseAdTitle title) {
     banner = showWhenLoaded_ && filled;
   }
   if (to && !filled) {
-    to->OnError({kNoFill, network_.options().failLoads ? "no fill: loads fail on purpose (TRICKFALL_ADS_FAIL=1)"
-                                                       : "no fill: no house titles to promote"});
+    to->OnError(
+        {kNoFill,
+         network_.options().failLoads
+             ? "no fill: loads fail on purpose (TRICKFALL_ADS_FAIL=1)"
+             : "no fill: no house titles to promote"});
     return;
   }
   if (to) to->OnAdLoaded();
@@ -118,8 +122,8 @@ void HouseAd::OpenPromotion() {
   events.closed = [self, to] {
     if (to) self->network_.Report(std::chrono::milliseconds(0), [to] { to->OnAdClosed(); });
   };
-  auto layer = std::make_shared<Promotion>(title, rewarded ? network_.options().rewardSeconds : 0.0f, Chinese(),
-                                           std::move(events));
+  auto layer = std::make_shared<Promotion>(
+      title, rewarded ? network_.options().rewardSeconds : 0.0f, Chinese(), std::move(events));
   layer_ = layer;
   HostScreen::Find()->Open(layer);
   if (!to) return;

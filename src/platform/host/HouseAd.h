@@ -44,7 +44,7 @@ private:
   mutable std::mutex mutex_; ///< the state is read on the main thread and changed by loads finishing
   std::shared_ptr<AdListener> listener_;
   State state_ = State::Empty;
-  std::uint64_t loads_ = 0;  ///< a load's report only counts if no later load started
+  std::uint64_t loads_ = 0; ///< a load's report only counts if no later load started
   bool showWhenLoaded_ = false;
   HouseAdTitle title_;
   std::weak_ptr<HostLayer> layer_;

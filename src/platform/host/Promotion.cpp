@@ -11,15 +11,15 @@ namespace platform {
 namespace {
 // The art's palette.
 constexpr Color kDim{0.05f, 0.06f, 0.1f, 0.72f};
-constexpr Color kInk{0.169f, 0.176f, 0.259f, 1};     // #2B2D42
+constexpr Color kInk{0.169f, 0.176f, 0.259f, 1};         // #2B2D42
 constexpr Color kCreamShadow{0.918f, 0.863f, 0.725f, 1}; // #EADCB9
-constexpr Color kGo{0.024f, 0.839f, 0.627f, 1};      // #06D6A0
-constexpr Color kGoShadow{0.02f, 0.671f, 0.502f, 1}; // #05AB80
-constexpr Color kStar{1.0f, 0.82f, 0.4f, 1};         // #FFD166
-constexpr Color kPink{0.937f, 0.278f, 0.435f, 1};    // #EF476F
+constexpr Color kGo{0.024f, 0.839f, 0.627f, 1};          // #06D6A0
+constexpr Color kGoShadow{0.02f, 0.671f, 0.502f, 1};     // #05AB80
+constexpr Color kStar{1.0f, 0.82f, 0.4f, 1};             // #FFD166
+constexpr Color kPink{0.937f, 0.278f, 0.435f, 1};        // #EF476F
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kIconTones[] = {
-    {1.0f, 0.698f, 0.247f, 1}, {0.247f, 0.655f, 0.839f, 1}, {0.361f, 0.788f, 0.42f, 1},
+    {1.0f, 0.698f, 0.247f, 1},   {0.247f, 0.655f, 0.839f, 1}, {0.361f, 0.788f, 0.42f, 1},
     {0.937f, 0.278f, 0.435f, 1}, {0.024f, 0.839f, 0.627f, 1}, {1.0f, 0.82f, 0.4f, 1}};
 const std::string kPanel = "Art/UI/panel";
 const std::string kCloseButton = "Art/UI/button_close";
@@ -29,8 +29,9 @@ void RoundRect(Painter& painter, const Rect& r, float radius, Color c) {
   painter.FillRect({r.x + radius, r.y, r.width - 2 * radius, r.height}, c);
   painter.FillRect({r.x, r.y + radius, radius, r.height - 2 * radius}, c);
   painter.FillRect({r.xMax() - radius, r.y + radius, radius, r.height - 2 * radius}, c);
-  for (Vec2 corner : {Vec2{r.x + radius, r.y + radius}, Vec2{r.xMax() - radius, r.y + radius},
-                      Vec2{r.x + radius, r.yMax() - radius}, Vec2{r.xMax() - radius, r.yMax() - radius}})
+  for (Vec2 corner :
+       {Vec2{r.x + radius, r.y + radius}, Vec2{r.xMax() - radius, r.y + radius}, Vec2{r.x + radius, r.yMax() - radius},
+        Vec2{r.xMax() - radius, r.yMax() - radius}})
     painter.Disc(corner, radius, c);
 }
 
@@ -130,14 +131,17 @@ void Promotion::DrawCard(Painter& painter, const Layout& l) {
 
 void Promotion::DrawCountdown(Painter& painter, const Layout& l) {
   float unit = l.card.width / 760;
-  std::string caption = completed_ ? (chinese_ ? "奖励已获得" : "Reward earned")
-                                   : (chinese_ ? std::to_string(secondsLeft()) + " 秒后获得奖励"
-                                               : "Reward in " + std::to_string(secondsLeft()) + " s");
+  std::string caption =
+      completed_
+          ? (chinese_ ? "奖励已获得" : "Reward earned")
+          : (chinese_ ? std::to_string(secondsLeft()) + " 秒后获得奖励"
+                      : "Reward in " + std::to_string(secondsLeft()) + " s");
   RoundRect(painter, l.countdown, l.countdown.height / 2, completed_ ? kGo : kInk);
   Rect disc{l.countdown.x, l.countdown.y, l.countdown.height, l.countdown.height};
   painter.Disc(disc.center(), disc.height / 2 - 5 * unit, completed_ ? kWhite : kStar);
   std::string mark = completed_ ? "✓" : std::to_string(secondsLeft());
-  painter.Text({&mark, static_cast<int>(30 * unit), disc, TextAnchor::MiddleCenter, false, completed_ ? kGoShadow : kInk});
+  painter.Text(
+      {&mark, static_cast<int>(30 * unit), disc, TextAnchor::MiddleCenter, false, completed_ ? kGoShadow : kInk});
   Rect text{disc.xMax() + 10 * unit, l.countdown.y, l.countdown.width - disc.width - 20 * unit, l.countdown.height};
   painter.Text({&caption, static_cast<int>(26 * unit), text, TextAnchor::MiddleLeft, false, kWhite});
 

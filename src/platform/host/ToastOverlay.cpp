@@ -7,7 +7,7 @@
 
 namespace platform {
 namespace {
-constexpr Color kPill{0.169f, 0.176f, 0.259f, 1};  // the outline colour of the art
+constexpr Color kPill{0.169f, 0.176f, 0.259f, 1}; // the outline colour of the art
 constexpr Color kText{1, 1, 1, 1};
 
 /// Sizes follow the screen height so a toast looks the same on every screen (750 px reference).
@@ -34,7 +34,8 @@ void ToastOverlay::DrawOverlay(Painter& painter) {
     if (wrap) size = painter.MeasureText(it->text, textSize, static_cast<int>(maxText));
     Rect pill{(painter.width() - size.x) / 2 - padX, y, size.x + 2 * padX, size.y + 2 * padY};
     DrawPill(painter, pill, kPill);
-    painter.Text({&it->text, textSize, {pill.x + padX, pill.y + padY, size.x, size.y}, TextAnchor::MiddleCenter, wrap, kText});
+    painter.Text(
+        {&it->text, textSize, {pill.x + padX, pill.y + padY, size.x, size.y}, TextAnchor::MiddleCenter, wrap, kText});
     y = pill.yMax() + gap;
   }
 }

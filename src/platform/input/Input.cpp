@@ -41,21 +41,24 @@ bool Input::GetKeyUp(KeyName key) {
 bool Input::GetMouseButton(int button) {
   const Input* in = Instance();
   if (!in) return false;
-  if (button == 0) return std::any_of(in->pointers_.begin(), in->pointers_.end(), [](const Pointer& p) { return p.held; });
+  if (button == 0)
+    return std::any_of(in->pointers_.begin(), in->pointers_.end(), [](const Pointer& p) { return p.held; });
   return button > 0 && button < kButtons && in->buttons_[button - 1].held;
 }
 
 bool Input::GetMouseButtonDown(int button) {
   const Input* in = Instance();
   if (!in) return false;
-  if (button == 0) return std::any_of(in->pointers_.begin(), in->pointers_.end(), [](const Pointer& p) { return p.wentDown; });
+  if (button == 0)
+    return std::any_of(in->pointers_.begin(), in->pointers_.end(), [](const Pointer& p) { return p.wentDown; });
   return button > 0 && button < kButtons && in->buttons_[button - 1].down;
 }
 
 bool Input::GetMouseButtonUp(int button) {
   const Input* in = Instance();
   if (!in) return false;
-  if (button == 0) return std::any_of(in->pointers_.begin(), in->pointers_.end(), [](const Pointer& p) { return p.wentUp; });
+  if (button == 0)
+    return std::any_of(in->pointers_.begin(), in->pointers_.end(), [](const Pointer& p) { return p.wentUp; });
   return button > 0 && button < kButtons && in->buttons_[button - 1].up;
 }
 
@@ -77,9 +80,7 @@ bool Input::touchSeen() {
 
 bool Input::IsKeyName(KeyName key) { return SdlEventSource::IsKeyName(key); }
 
-void Input::InjectKey(KeyName key, bool down) {
-  queued_.push_back({Event::Kind::Key, std::string(key), 0, {}, down});
-}
+void Input::InjectKey(KeyName key, bool down) { queued_.push_back({Event::Kind::Key, std::string(key), 0, {}, down}); }
 
 void Input::InjectPointer(int id, Vec2 screenPosition, bool down) {
   queued_.push_back({Event::Kind::Pointer, {}, id, screenPosition, down});

@@ -19,13 +19,13 @@ using KeyName = std::string_view;
 
 /// One finger (or the mouse) on the screen, in screen pixels: origin bottom-left, y up.
 struct Pointer {
-  int id = 0;                 ///< stable while the finger is down; the mouse is id 0
-  Vec2 position;              ///< current screen position
-  Vec2 pressPosition;         ///< where it went down
-  bool held = false;          ///< down now
-  bool wentDown = false;      ///< went down this frame
-  bool wentUp = false;        ///< went up this frame
-  bool takenByUI = false;     ///< a UI element took the press; world colliders do not see it
+  int id = 0;             ///< stable while the finger is down; the mouse is id 0
+  Vec2 position;          ///< current screen position
+  Vec2 pressPosition;     ///< where it went down
+  bool held = false;      ///< down now
+  bool wentDown = false;  ///< went down this frame
+  bool wentUp = false;    ///< went up this frame
+  bool takenByUI = false; ///< a UI element took the press; world colliders do not see it
 };
 
 /// Keyboard, mouse and touch state for the current frame.

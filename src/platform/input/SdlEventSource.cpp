@@ -81,9 +81,7 @@ void SdlEventSource::Poll(Input& input) {
   while (SDL_PollEvent(&e)) {
     if (input.rawEventFilter() && input.rawEventFilter()(&e)) continue;
     switch (e.type) {
-      case SDL_QUIT:
-        Runtime::Current().Quit();
-        break;
+      case SDL_QUIT: Runtime::Current().Quit(); break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (!e.key.repeat) input.InjectKey(KeyNameOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);
@@ -114,8 +112,7 @@ void SdlEventSource::Poll(Input& input) {
         if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -16,7 +16,8 @@ std::map<std::int64_t, JniHost*>& Registry() {
 }
 std::atomic<std::int64_t> nextId{1};
 
-extern "C" JNIEXPORT void JNICALL NativeReport(JNIEnv* env, jclass, jlong listener, jstring event, jint code, jstring text) {
+extern "C" JNIEXPORT void JNICALL
+NativeReport(JNIEnv* env, jclass, jlong listener, jstring event, jint code, jstring text) {
   auto read = [env](jstring s) {
     if (!s) return std::string();
     const char* chars = env->GetStringUTFChars(s, nullptr);
@@ -37,7 +38,8 @@ extern "C" JNIEXPORT void JNICALL NativeReport(JNIEnv* env, jclass, jlong listen
 /// classes are absent (a JVM off the device) the same method taking any object.
 jmethodID Method(JNIEnv* env, jclass klass, const char* name, std::string signature, bool isStatic = false) {
   auto find = [&](const std::string& sig) {
-    jmethodID m = isStatic ? env->GetStaticMethodID(klass, name, sig.c_str()) : env->GetMethodID(klass, name, sig.c_str());
+    jmethodID m =
+        isStatic ? env->GetStaticMethodID(klass, name, sig.c_str()) : env->GetMethodID(klass, name, sig.c_str());
     if (!m) env->ExceptionClear();
     return m;
   };
@@ -45,7 +47,9 @@ jmethodID Method(JNIEnv* env, jclass klass, const char* name, std::string signat
   for (const char* platformType : {"Landroid/app/Activity;", "Landroid/content/Context;"})
     if (auto at = signature.find(platformType); at != std::string::npos)
       signature.replace(at, std::string(platformType).size(), "Ljava/lang/Object;");
-  jmethodID m = isStatic ? env->GetStaticMethodID(klass, name, signature.c_str()) : env->GetMethodID(klass, name, signature.c_str());
+  jmethodID m =
+      isStatic ? env->GetStaticMethodID(klass, name, signature.c_str())
+               : env->GetMethodID(klass, name, signature.c_str());
   return m;
 }
 
@@ -62,7 +66,8 @@ JniHost::JniHost(JavaVM* vm, jobject activity, MainThreadQueue& frameThread) : v
   if (!env || !activity) return;
   activity_ = env->NewGlobalRef(activity);
   jmethodID getClass = env->GetMethodID(env->FindClass("java/lang/Object"), "getClass", "()Ljava/lang/Class;");
-  jmethodID getLoader = env->GetMethodID(env->FindClass("java/lang/Class"), "getClassLoader", "()Ljava/lang/ClassLoader;");
+  jmethodID getLoader =
+      env->GetMethodID(env->FindClass("java/lang/Class"), "getClassLoader", "()Ljava/lang/ClassLoader;");
   jobject loader = env->CallObjectMethod(env->CallObjectMethod(activity, getClass), getLoader);
   if (loader) classLoader_ = env->NewGlobalRef(loader);
   if (std::string why = t.TakeException(); !why.empty()) Log::Error("host: no class loader: " + why);
@@ -89,8 +94,8 @@ jclass JniHost::FindClass(JNIEnv* env, const std::string& name, std::string& err
     error = "no class loader";
     return nullptr;
   }
-  jmethodID loadClass = env->GetMethodID(env->FindClass("java/lang/ClassLoader"), "loadClass",
-                                         "(Ljava/lang/String;)Ljava/lang/Class;");
+  jmethodID loadClass =
+      env->GetMethodID(env->FindClass("java/lang/ClassLoader"), "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
   jstring dotted = env->NewStringUTF(name.c_str());
   auto klass = static_cast<jclass>(env->CallObjectMethod(classLoader_, loadClass, dotted));
   if (env->ExceptionCheck() || !klass) {
@@ -109,20 +114,22 @@ bool JniHost::Install() {
   std::string error;
   jclass reports = FindClass(env, kReportsClass, error);
   if (!reports) return Failed("install", error);
-  const JNINativeMethod method{const_cast<char*>("report"), const_cast<char*>("(JLjava/lang/String;ILjava/lang/String;)V"),
-                               reinterpret_cast<void*>(&NativeReport)};
+  const JNINativeMethod method{
+      const_cast<char*>("report"), const_cast<char*>("(JLjava/lang/String;ILjava/lang/String;)V"),
+      reinterpret_cast<void*>(&NativeReport)};
   if (env->RegisterNatives(reports, &method, 1) != JNI_OK) return Failed("install", t.TakeException());
   return true;
 }
 
 void JniHost::ServeCallsOf(HostBridge& bridge) {
-  bridge.UseHostStatics([this](const std::string& className, const std::string& method, const std::vector<std::string>& args) {
-    return CallStatic(className, method, args);
-  });
+  bridge.UseHostStatics(
+      [this](const std::string& className, const std::string& method, const std::vector<std::string>& args) {
+        return CallStatic(className, method, args);
+      });
 }
 
-std::optional<std::string> JniHost::CallStatic(const std::string& className, const std::string& method,
-                                               const std::vector<std::string>& args) {
+std::optional<std::string> JniHost::CallStatic(
+    const std::string& className, const std::string& method, const std::vector<std::string>& args) {
   JniThread t(vm_);
   JNIEnv* env = t.env();
   if (!env) return Failed(className + "." + method, "this thread cannot attach to the JVM"), std::nullopt;
@@ -132,7 +139,8 @@ std::optional<std::string> JniHost::CallStatic(const std::string& className, con
   std::vector<jvalue> values(args.size());
   for (size_t i = 0; i < args.size(); ++i) values[i].l = t.ToJava(args[i]);
   // The same name answers with a text or with nothing; a text is tried first.
-  if (jmethodID textMethod = env->GetStaticMethodID(klass, method.c_str(), Signature(args.size(), "Ljava/lang/String;").c_str())) {
+  if (jmethodID textMethod =
+          env->GetStaticMethodID(klass, method.c_str(), Signature(args.size(), "Ljava/lang/String;").c_str())) {
     auto result = static_cast<jstring>(env->CallStaticObjectMethodA(klass, textMethod, values.data()));
     if (std::string why = t.TakeException(); !why.empty()) return Failed(className + "." + method, why), std::nullopt;
     return t.FromJava(result);
@@ -167,7 +175,8 @@ std::optional<std::string> JniHost::ExternalStorageDirectory() {
   jmethodID get = env->GetStaticMethodID(klass, "getExternalStorageDirectory", "()Ljava/io/File;");
   if (!get) return Failed("external storage", t.TakeException()), std::nullopt;
   jobject dir = env->CallStaticObjectMethod(klass, get);
-  if (std::string why = t.TakeException(); !why.empty() || !dir) return Failed("external storage", why.empty() ? "none" : why), std::nullopt;
+  if (std::string why = t.TakeException(); !why.empty() || !dir)
+    return Failed("external storage", why.empty() ? "none" : why), std::nullopt;
   jmethodID path = env->GetMethodID(env->GetObjectClass(dir), "getAbsolutePath", "()Ljava/lang/String;");
   auto text = static_cast<jstring>(env->CallObjectMethod(dir, path));
   if (std::string why = t.TakeException(); !why.empty()) return Failed("external storage", why), std::nullopt;
@@ -206,10 +215,14 @@ bool JniHost::LoadRewardVideo(const std::string& posId, bool muted, Report onRep
   jclass proxy = ad ? FindClass(env, kRewardProxyClass, error) : nullptr;
   if (!ad || !proxy) return Failed("rewarded video", error);
   jmethodID makeProxy = env->GetMethodID(proxy, "<init>", "(J)V");
-  jobject listener = makeProxy ? env->NewObject(proxy, makeProxy, static_cast<jlong>(AddListener(std::move(onReport)))) : nullptr;
+  jobject listener =
+      makeProxy ? env->NewObject(proxy, makeProxy, static_cast<jlong>(AddListener(std::move(onReport)))) : nullptr;
   if (!listener) return Failed("rewarded video", t.TakeException());
-  jmethodID make = Method(env, ad, "<init>", "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
-  jobject video = make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener, static_cast<jboolean>(!muted)) : nullptr;
+  jmethodID make = Method(
+      env, ad, "<init>",
+      "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
+  jobject video =
+      make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener, static_cast<jboolean>(!muted)) : nullptr;
   if (!video) return Failed("rewarded video", t.TakeException());
   jmethodID load = env->GetMethodID(ad, "loadAD", "()V");
   if (!load) return Failed("rewarded video", t.TakeException());
@@ -256,16 +269,17 @@ bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
     return t.TakeException();
   };
   // In the builder's order; each returns the builder.
-  for (const std::string& why : {call("setNormalPlayTime", "(F)" + self, static_cast<jdouble>(config.normalPlayTime)),
-                                 call("setHolidayPlayTime", "(F)" + self, static_cast<jdouble>(config.holidayPlayTime)),
-                                 call("setNightStartTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightStartTime)),
-                                 call("setNightEndTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightEndTime)),
-                                 call("setDefaultPassword", "(Ljava/lang/String;)" + self, t.ToJava(config.defaultPassword)),
-                                 call("setContact", "(Ljava/lang/String;)" + self, t.ToJava(config.contact)),
-                                 call("setHolidayList", "(Ljava/util/List;)" + self,
-                                      config.holidayList ? NewStringList(env, *config.holidayList) : nullptr),
-                                 call("setWorkdayList", "(Ljava/util/List;)" + self,
-                                      config.workdayList ? NewStringList(env, *config.workdayList) : nullptr)})
+  for (const std::string& why :
+       {call("setNormalPlayTime", "(F)" + self, static_cast<jdouble>(config.normalPlayTime)),
+        call("setHolidayPlayTime", "(F)" + self, static_cast<jdouble>(config.holidayPlayTime)),
+        call("setNightStartTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightStartTime)),
+        call("setNightEndTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightEndTime)),
+        call("setDefaultPassword", "(Ljava/lang/String;)" + self, t.ToJava(config.defaultPassword)),
+        call("setContact", "(Ljava/lang/String;)" + self, t.ToJava(config.contact)),
+        call("setHolidayList", "(Ljava/util/List;)" + self,
+             config.holidayList ? NewStringList(env, *config.holidayList) : nullptr),
+        call("setWorkdayList", "(Ljava/util/List;)" + self,
+             config.workdayList ? NewStringList(env, *config.workdayList) : nullptr)})
     if (!why.empty()) return Failed("anti-addiction configuration", why);
   jmethodID build = env->GetMethodID(builderClass, "build", "()Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;");
   jobject built = build ? env->CallObjectMethod(builder, build) : nullptr;
@@ -273,9 +287,11 @@ bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
   jmethodID getInstance = env->GetStaticMethodID(serviceClass, "getInstance", "()Lcom/m3839/fcm/sdk/HykbFcmSDK;");
   jobject service = getInstance ? env->CallStaticObjectMethod(serviceClass, getInstance) : nullptr;
   if (!service) return Failed("anti-addiction", t.TakeException());
-  jobject listener = env->NewObject(proxy, env->GetMethodID(proxy, "<init>", "(J)V"), static_cast<jlong>(AddListener(std::move(onReport))));
-  jmethodID init = Method(env, serviceClass, "initSDK",
-                          "(Landroid/app/Activity;Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;Lcom/m3839/fcm/sdk/IHykbFcmListener;)V");
+  jobject listener = env->NewObject(
+      proxy, env->GetMethodID(proxy, "<init>", "(J)V"), static_cast<jlong>(AddListener(std::move(onReport))));
+  jmethodID init = Method(
+      env, serviceClass, "initSDK",
+      "(Landroid/app/Activity;Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;Lcom/m3839/fcm/sdk/IHykbFcmListener;)V");
   if (!listener || !init) return Failed("anti-addiction", t.TakeException());
   env->CallVoidMethod(service, init, activity_, built, listener);
   if (std::string why = t.TakeException(); !why.empty()) return Failed("anti-addiction", why);

@@ -48,8 +48,8 @@ public:
   void ServeCallsOf(HostBridge& bridge);
 
   /// A static method of a host class taking texts; its text (or "" for a void method).
-  std::optional<std::string> CallStatic(const std::string& className, const std::string& method,
-                                        const std::vector<std::string>& args = {});
+  std::optional<std::string> CallStatic(
+      const std::string& className, const std::string& method, const std::vector<std::string>& args = {});
   bool ShowToast(const std::string& text, float seconds);
   std::optional<std::string> ExternalStorageDirectory();
 

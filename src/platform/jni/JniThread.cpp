@@ -45,7 +45,8 @@ std::string JniThread::TakeException() const {
   jmethodID getClass = env_->GetMethodID(env_->FindClass("java/lang/Object"), "getClass", "()Ljava/lang/Class;");
   jmethodID getName = env_->GetMethodID(klass, "getName", "()Ljava/lang/String;");
   jmethodID getMessage = env_->GetMethodID(throwable, "getMessage", "()Ljava/lang/String;");
-  std::string name = FromJava(static_cast<jstring>(env_->CallObjectMethod(env_->CallObjectMethod(thrown, getClass), getName)));
+  std::string name =
+      FromJava(static_cast<jstring>(env_->CallObjectMethod(env_->CallObjectMethod(thrown, getClass), getName)));
   std::string message = FromJava(static_cast<jstring>(env_->CallObjectMethod(thrown, getMessage)));
   env_->ExceptionClear(); // a failure while describing it must not leave another pending
   return message.empty() ? name : name + ": " + message;

@@ -102,9 +102,9 @@ private:
 };
 
 /// Declares the reflection entry points of a component class.
-#define TF_COMPONENT(Class)                                       \
-public:                                                           \
-  static const ::platform::TypeInfo& StaticType();                \
+#define TF_COMPONENT(Class)                        \
+public:                                            \
+  static const ::platform::TypeInfo& StaticType(); \
   const ::platform::TypeInfo& Type() const override { return StaticType(); }
 
 } // namespace platform

@@ -77,7 +77,10 @@ GameObject* GameObject::FindChild(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     const GameObject* next = nullptr;
     for (const auto& child : current->children_)
-      if (child->name() == head && !child->destroyed()) { next = child.get(); break; }
+      if (child->name() == head && !child->destroyed()) {
+        next = child.get();
+        break;
+      }
     if (!next) return nullptr;
     current = next;
   }
@@ -147,13 +150,14 @@ Quat GameObject::rotation() const { return parent_ ? parent_->rotation() * local
 
 void GameObject::SetRotation(Quat world) { SetLocalRotation(parent_ ? parent_->rotation().Inverse() * world : world); }
 
-Vec3 GameObject::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
+Vec3 GameObject::lossyScale() const { return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_; }
 
 void GameObject::SetLossyScale(Vec3 world) {
   TouchTransform();
-  if (!parent_) { localScale_ = world; return; }
+  if (!parent_) {
+    localScale_ = world;
+    return;
+  }
   Vec3 p = parent_->lossyScale();
   auto div = [](float a, float b) { return b == 0 ? a : a / b; };
   localScale_ = {div(world.x, p.x), div(world.y, p.y), div(world.z, p.z)};

@@ -88,7 +88,9 @@ public:
 
   // --- components -------------------------------------------------------
   template <class T>
-  T* AddComponent() { return static_cast<T*>(AddComponent(T::StaticType())); }
+  T* AddComponent() {
+    return static_cast<T*>(AddComponent(T::StaticType()));
+  }
   /// Adds a component of a reflected type; null for abstract types.
   Component* AddComponent(const TypeInfo& type);
   template <class T>

@@ -19,7 +19,11 @@ public:
 
 private:
   std::array<std::string, 32> names_{};
-  std::array<unsigned, 32> collide_ = [] { std::array<unsigned, 32> a{}; a.fill(~0u); return a; }();
+  std::array<unsigned, 32> collide_ = [] {
+    std::array<unsigned, 32> a{};
+    a.fill(~0u);
+    return a;
+  }();
 };
 
 } // namespace platform

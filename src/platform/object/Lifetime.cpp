@@ -7,10 +7,11 @@
 namespace platform {
 
 const TypeInfo& Lifetime::StaticType() {
-  static const TypeInfo info = TypeBuilder<Lifetime>("Lifetime", &Component::StaticType())
-      .Field<&Lifetime::seconds>("seconds")
-      .Op<&Lifetime::Expire>("Expire")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Lifetime>("Lifetime", &Component::StaticType())
+          .Field<&Lifetime::seconds>("seconds")
+          .Op<&Lifetime::Expire>("Expire")
+          .Build();
   return info;
 }
 

@@ -22,8 +22,7 @@ public:
   GameObject* CreateObject(std::string name);
   /// Deep copy of `original` placed under `parent` (null: the root); runs creation and enable.
   /// References inside the original point into the copy; references outside stay.
-  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
-                          bool worldPositionStays = false);
+  GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
   /// Queues destruction of an object (with its children) or a component at the end of the frame.
   void Destroy(Object* target);
   /// Runs the queued destructions; called by the frame loop.

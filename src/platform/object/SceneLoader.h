@@ -11,11 +11,11 @@ class Runtime;
 
 /// A scene loading in the background; it replaces the loaded scene once allowed.
 struct SceneLoad {
-  std::string name;                ///< scene name ("Main")
-  bool allowSceneActivation = true;///< false holds the switch back until set
-  float progress = 0;              ///< 0.9 while held, 1 when done
-  bool isDone = false;             ///< the new scene is loaded and active
-  std::string error;               ///< set when the scene could not be loaded
+  std::string name;                 ///< scene name ("Main")
+  bool allowSceneActivation = true; ///< false holds the switch back until set
+  float progress = 0;               ///< 0.9 while held, 1 when done
+  bool isDone = false;              ///< the new scene is loaded and active
+  std::string error;                ///< set when the scene could not be loaded
 };
 
 /// Loads scenes "Scenes/<name>": at once, or in the background with held activation.

@@ -6,10 +6,11 @@
 namespace platform {
 
 const TypeInfo& BoxCollider2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<BoxCollider2D>("BoxCollider2D", &Collider2D::StaticType())
-      .Field<&BoxCollider2D::size>("size")
-      .Check<&BoxCollider2D::CheckConfig>()
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<BoxCollider2D>("BoxCollider2D", &Collider2D::StaticType())
+          .Field<&BoxCollider2D::size>("size")
+          .Check<&BoxCollider2D::CheckConfig>()
+          .Build();
   return info;
 }
 

@@ -6,10 +6,11 @@
 namespace platform {
 
 const TypeInfo& CircleCollider2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<CircleCollider2D>("CircleCollider2D", &Collider2D::StaticType())
-      .Field<&CircleCollider2D::radius>("radius")
-      .Check<&CircleCollider2D::CheckConfig>()
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<CircleCollider2D>("CircleCollider2D", &Collider2D::StaticType())
+          .Field<&CircleCollider2D::radius>("radius")
+          .Check<&CircleCollider2D::CheckConfig>()
+          .Build();
   return info;
 }
 
@@ -17,8 +18,6 @@ void CircleCollider2D::Shapes(std::vector<ColliderShape>& out) const {
   out.push_back(ColliderShape::Circle(offset, radius));
 }
 
-void CircleCollider2D::CheckConfig(ConfigCheck& check) const {
-  check.Positive("radius", radius);
-}
+void CircleCollider2D::CheckConfig(ConfigCheck& check) const { check.Positive("radius", radius); }
 
 } // namespace platform

@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "platform/physics/ChainVersion.h"
-#include "platform/physics/ContactWake.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/ContactWake.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/reflect/TypeInfo.h"
@@ -16,12 +16,13 @@
 namespace platform {
 
 const TypeInfo& Collider2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<Collider2D>("Collider2D", &Component::StaticType())
-      .Field<&Collider2D::isTrigger>("isTrigger")
-      .Field<&Collider2D::offset>("offset")
-      .Field<&Collider2D::friction>("friction")
-      .Field<&Collider2D::bounciness>("bounciness")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Collider2D>("Collider2D", &Component::StaticType())
+          .Field<&Collider2D::isTrigger>("isTrigger")
+          .Field<&Collider2D::offset>("offset")
+          .Field<&Collider2D::friction>("friction")
+          .Field<&Collider2D::bounciness>("bounciness")
+          .Build();
   return info;
 }
 
@@ -39,9 +40,9 @@ bool SamePlace(const I& a, const I& b) {
 /// Everything but the world placement.
 template <class I>
 bool SameShape(const I& a, const I& b) {
-  return a.position == b.position && Same(a.rotation, b.rotation) && a.scale == b.scale &&
-         a.bodyScale == b.bodyScale && a.parent == b.parent && a.layer == b.layer && a.isTrigger == b.isTrigger &&
-         a.friction == b.friction && a.bounciness == b.bounciness && a.offset == b.offset;
+  return a.position == b.position && Same(a.rotation, b.rotation) && a.scale == b.scale && a.bodyScale == b.bodyScale &&
+         a.parent == b.parent && a.layer == b.layer && a.isTrigger == b.isTrigger && a.friction == b.friction &&
+         a.bounciness == b.bounciness && a.offset == b.offset;
 }
 
 float ZRadians(Quat q) {
@@ -91,7 +92,11 @@ std::vector<Bounds2D> Collider2D::pieceBounds() const {
     Bounds2D b;
     bool any = false;
     auto add = [&](Vec2 p) {
-      if (!any) { b.min = b.max = p; any = true; return; }
+      if (!any) {
+        b.min = b.max = p;
+        any = true;
+        return;
+      }
       b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
       b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     };
@@ -290,7 +295,8 @@ void Collider2D::BuildFixtures() {
       case ColliderShape::Kind::Polygon: {
         std::vector<Vec2> pts;
         for (Vec2 p : shape.points) pts.push_back(BodyPoint(p));
-        if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices || std::fabs(SignedArea2(pts)) < 2 * kMinArea) continue;
+        if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices || std::fabs(SignedArea2(pts)) < 2 * kMinArea)
+          continue;
         b2Vec2 v[b2_maxPolygonVertices];
         for (size_t i = 0; i < pts.size(); ++i) v[i] = {pts[i].x, pts[i].y};
         polygon.Set(v, static_cast<int32>(pts.size()));

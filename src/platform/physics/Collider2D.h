@@ -22,10 +22,10 @@ class Rigidbody2D;
 class Collider2D : public Component {
   TF_COMPONENT(Collider2D)
 public:
-  bool isTrigger = false;  ///< reports overlaps instead of colliding
-  Vec2 offset;             ///< shape offset in the object's space
-  float friction = 0.4f;   ///< surface friction
-  float bounciness = 0;    ///< restitution
+  bool isTrigger = false; ///< reports overlaps instead of colliding
+  Vec2 offset;            ///< shape offset in the object's space
+  float friction = 0.4f;  ///< surface friction
+  float bounciness = 0;   ///< restitution
 
   /// World-space box around the shape (also while the collider is disabled).
   Bounds2D bounds() const;
@@ -61,11 +61,11 @@ protected:
 private:
   /// Everything the fixtures and the own body are built from; compared each step.
   struct Inputs {
-    Vec3 worldPosition;          ///< object's world position (own static body only)
-    Quat worldRotation;          ///< object's world rotation (own static body only)
-    Vec3 position;               ///< object's origin in the body's frame, before the body's scale
-    Quat rotation;               ///< object's rotation relative to the body's object
-    Vec3 scale = Vec3::One();    ///< object's scale relative to the body's object
+    Vec3 worldPosition;           ///< object's world position (own static body only)
+    Quat worldRotation;           ///< object's world rotation (own static body only)
+    Vec3 position;                ///< object's origin in the body's frame, before the body's scale
+    Quat rotation;                ///< object's rotation relative to the body's object
+    Vec3 scale = Vec3::One();     ///< object's scale relative to the body's object
     Vec3 bodyScale = Vec3::One(); ///< world scale of the body's object
     GameObject* parent = nullptr;
     int layer = 0;
@@ -87,11 +87,11 @@ private:
   Vec2 BodyPoint(Vec2 p) const;
 
   Physics2D* physics_ = nullptr;
-  b2Body* body_ = nullptr;          ///< the body the fixtures are on
-  b2Body* ownBody_ = nullptr;       ///< static body owned by this collider
+  b2Body* body_ = nullptr;    ///< the body the fixtures are on
+  b2Body* ownBody_ = nullptr; ///< static body owned by this collider
   Rigidbody2D* rigidbody_ = nullptr;
   std::vector<b2Fixture*> fixtures_;
-  Inputs built_{};                  ///< what the fixtures were built from
+  Inputs built_{};                   ///< what the fixtures were built from
   std::uint64_t checkedVersion_ = 0; ///< chain version when `built_` was last compared
 };
 

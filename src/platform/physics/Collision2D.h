@@ -11,9 +11,9 @@ class Rigidbody2D;
 
 /// One point where two solid colliders touch.
 struct ContactPoint2D {
-  Vec2 point;            ///< world position of the contact
-  Vec2 normal;           ///< unit normal, from the other collider towards this one
-  float separation = 0;  ///< negative when the shapes overlap
+  Vec2 point;           ///< world position of the contact
+  Vec2 normal;          ///< unit normal, from the other collider towards this one
+  float separation = 0; ///< negative when the shapes overlap
 };
 
 /// A solid contact as seen from one of its two colliders.

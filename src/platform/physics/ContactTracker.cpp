@@ -63,13 +63,13 @@ struct Pair {
   const Collider2D* secondRaw = nullptr;
   int count = 0;
   bool trigger = false;
-  bool reported = false;  ///< enter was delivered
+  bool reported = false; ///< enter was delivered
   bool dead = false;
-  bool keep = false;     ///< this step's points are last step's (see CollectPoints)
-  bool changed = true;   ///< reports arrived since the points were taken
+  bool keep = false;                  ///< this step's points are last step's (see CollectPoints)
+  bool changed = true;                ///< reports arrived since the points were taken
   std::vector<ContactPoint2D> points; ///< this step's points, normals towards `first`
-  const b2Body* bodies[2] = {};        ///< the bodies the points were taken from
-  Placement placed[2];                 ///< where those bodies were then
+  const b2Body* bodies[2] = {};       ///< the bodies the points were taken from
+  Placement placed[2];                ///< where those bodies were then
 };
 
 bool SamePlace(const b2Transform& a, const Placement& b) {
@@ -207,8 +207,8 @@ void ContactTracker::State::CollectPoints(b2World& world) {
   for (Pair& p : pairs) p.changed = false;
 }
 
-void ContactTracker::State::Send(Phase phase, bool trigger, const Ref<Collider2D>& self, Collider2D& other,
-                                 const Collision2D* collision) {
+void ContactTracker::State::Send(
+    Phase phase, bool trigger, const Ref<Collider2D>& self, Collider2D& other, const Collision2D* collision) {
   const Ref<Collider2D>& alive = self;
   Rigidbody2D* body = self->attachedRigidbody();
   GameObject* own = self->gameObject();
@@ -352,8 +352,9 @@ void ContactTracker::EndContactsOf(const Collider2D& collider) {
     if (!p.reported) continue;
     Collider2D* first = p.first.Get();
     Collider2D* second = p.second.Get();
-    s.exits.push_back({p.first, p.second, first ? first->attachedRigidbody() : nullptr,
-                       second ? second->attachedRigidbody() : nullptr, p.trigger});
+    s.exits.push_back(
+        {p.first, p.second, first ? first->attachedRigidbody() : nullptr,
+         second ? second->attachedRigidbody() : nullptr, p.trigger});
   }
   if (s.dispatching) return;
   s.DeliverExits();

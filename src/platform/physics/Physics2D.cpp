@@ -142,8 +142,9 @@ void Physics2D::Query(Vec2 center, float radius, LayerMask mask, F&& found) {
   for (b2Fixture* f : query.found) {
     Collider2D* c = ColliderOf(f);
     if (!mask.Contains(c->gameObject()->layer())) continue;
-    bool hit = radius > 0 ? b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())
-                          : f->TestPoint({center.x, center.y});
+    bool hit =
+        radius > 0 ? b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())
+                   : f->TestPoint({center.x, center.y});
     if (hit && !found(c)) return;
   }
 }
@@ -152,7 +153,10 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, LayerMask mask) 
   Physics2D* p = Instance();
   if (!p) return nullptr;
   Collider2D* first = nullptr;
-  p->Query(center, radius, mask, [&](Collider2D* c) { first = c; return false; });
+  p->Query(center, radius, mask, [&](Collider2D* c) {
+    first = c;
+    return false;
+  });
   return first;
 }
 

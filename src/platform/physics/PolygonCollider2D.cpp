@@ -8,9 +8,10 @@
 namespace platform {
 
 const TypeInfo& PolygonCollider2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<PolygonCollider2D>("PolygonCollider2D", &Collider2D::StaticType())
-      .Field<&PolygonCollider2D::points>("points")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<PolygonCollider2D>("PolygonCollider2D", &Collider2D::StaticType())
+          .Field<&PolygonCollider2D::points>("points")
+          .Build();
   return info;
 }
 

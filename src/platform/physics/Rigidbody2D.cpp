@@ -13,22 +13,23 @@
 namespace platform {
 
 const TypeInfo& Rigidbody2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<Rigidbody2D>("Rigidbody2D", &Component::StaticType())
-      .Field<&Rigidbody2D::bodyType>("bodyType")
-      .Field<&Rigidbody2D::simulated>("simulated")
-      .Field<&Rigidbody2D::gravityScale>("gravityScale")
-      .Field<&Rigidbody2D::useAutoMass>("useAutoMass")
-      .Field<&Rigidbody2D::mass>("mass")
-      .Field<&Rigidbody2D::linearDrag>("linearDrag")
-      .Field<&Rigidbody2D::angularDrag>("angularDrag")
-      .Field<&Rigidbody2D::constraints>("constraints")
-      .State<&Rigidbody2D::velocity>("velocity")
-      .Op<&Rigidbody2D::SetIsKinematic>("SetIsKinematic")
-      .Op<&Rigidbody2D::SetSimulated>("SetSimulated")
-      .Op<&Rigidbody2D::SetGravityScale>("SetGravityScale")
-      .Op<&Rigidbody2D::SetFreezeRotation>("SetFreezeRotation")
-      .Op<&Rigidbody2D::WakeUp>("WakeUp")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Rigidbody2D>("Rigidbody2D", &Component::StaticType())
+          .Field<&Rigidbody2D::bodyType>("bodyType")
+          .Field<&Rigidbody2D::simulated>("simulated")
+          .Field<&Rigidbody2D::gravityScale>("gravityScale")
+          .Field<&Rigidbody2D::useAutoMass>("useAutoMass")
+          .Field<&Rigidbody2D::mass>("mass")
+          .Field<&Rigidbody2D::linearDrag>("linearDrag")
+          .Field<&Rigidbody2D::angularDrag>("angularDrag")
+          .Field<&Rigidbody2D::constraints>("constraints")
+          .State<&Rigidbody2D::velocity>("velocity")
+          .Op<&Rigidbody2D::SetIsKinematic>("SetIsKinematic")
+          .Op<&Rigidbody2D::SetSimulated>("SetSimulated")
+          .Op<&Rigidbody2D::SetGravityScale>("SetGravityScale")
+          .Op<&Rigidbody2D::SetFreezeRotation>("SetFreezeRotation")
+          .Op<&Rigidbody2D::WakeUp>("WakeUp")
+          .Build();
   return info;
 }
 

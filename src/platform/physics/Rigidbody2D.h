@@ -16,7 +16,12 @@ enum class RigidbodyType2D { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 /// Flags; assigning a value replaces every earlier constraint.
 enum class RigidbodyConstraints2D {
-  None = 0, FreezePositionX = 1, FreezePositionY = 2, FreezePosition = 3, FreezeRotation = 4, FreezeAll = 7
+  None = 0,
+  FreezePositionX = 1,
+  FreezePositionY = 2,
+  FreezePosition = 3,
+  FreezeRotation = 4,
+  FreezeAll = 7
 };
 
 enum class ForceMode2D { Force = 0, Impulse = 1 };
@@ -27,8 +32,9 @@ struct EnumNames<RigidbodyType2D> {
 };
 template <>
 struct EnumNames<RigidbodyConstraints2D> {
-  static constexpr EnumEntry entries[] = {{"None", 0}, {"FreezePositionX", 1}, {"FreezePositionY", 2},
-                                          {"FreezePosition", 3}, {"FreezeRotation", 4}, {"FreezeAll", 7}};
+  static constexpr EnumEntry entries[] = {
+      {"None", 0},           {"FreezePositionX", 1}, {"FreezePositionY", 2},
+      {"FreezePosition", 3}, {"FreezeRotation", 4},  {"FreezeAll", 7}};
 };
 template <>
 struct EnumNames<ForceMode2D> {
@@ -40,13 +46,13 @@ struct EnumNames<ForceMode2D> {
 class Rigidbody2D : public Component {
   TF_COMPONENT(Rigidbody2D)
 public:
-  RigidbodyType2D bodyType = RigidbodyType2D::Dynamic; ///< how the body moves
-  bool simulated = true;               ///< false: no contacts, no queries, no motion
-  float gravityScale = 1;              ///< multiplies the world's gravity
-  bool useAutoMass = false;            ///< mass from the colliders' areas (density 1)
-  float mass = 1;                      ///< used unless useAutoMass
-  float linearDrag = 0;                ///< linear damping
-  float angularDrag = 0.05f;           ///< angular damping
+  RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;               ///< how the body moves
+  bool simulated = true;                                             ///< false: no contacts, no queries, no motion
+  float gravityScale = 1;                                            ///< multiplies the world's gravity
+  bool useAutoMass = false;                                          ///< mass from the colliders' areas (density 1)
+  float mass = 1;                                                    ///< used unless useAutoMass
+  float linearDrag = 0;                                              ///< linear damping
+  float angularDrag = 0.05f;                                         ///< angular damping
   RigidbodyConstraints2D constraints = RigidbodyConstraints2D::None; ///< frozen axes
 
   Vec2 velocity() const;
@@ -103,7 +109,7 @@ private:
   Physics2D* physics_ = nullptr;
   b2Body* body_ = nullptr;
   Applied applied_{};
-  Vec2 pendingVelocity_;            ///< kept while there is no body
+  Vec2 pendingVelocity_; ///< kept while there is no body
   float pendingAngularVelocity_ = 0;
   Vec2 lastPosition_;               ///< object's world position after the last sync
   Vec2 lastBodyPosition_;           ///< body position after the last sync

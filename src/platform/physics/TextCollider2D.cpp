@@ -14,8 +14,7 @@
 namespace platform {
 
 const TypeInfo& TextCollider2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<TextCollider2D>("TextCollider2D", &Collider2D::StaticType())
-      .Build();
+  static const TypeInfo info = TypeBuilder<TextCollider2D>("TextCollider2D", &Collider2D::StaticType()).Build();
   return info;
 }
 

@@ -6,8 +6,7 @@
 namespace platform {
 
 const TypeInfo& TilemapCollider2D::StaticType() {
-  static const TypeInfo info = TypeBuilder<TilemapCollider2D>("TilemapCollider2D", &Collider2D::StaticType())
-      .Build();
+  static const TypeInfo info = TypeBuilder<TilemapCollider2D>("TilemapCollider2D", &Collider2D::StaticType()).Build();
   return info;
 }
 
@@ -23,8 +22,14 @@ std::vector<CellRect> MergeSolidCells(const Tilemap& map) {
   for (int row = 0; row < map.height(); ++row) {
     std::vector<CellRect> next;
     for (int c = 0; c < map.width();) {
-      auto solid = [&](int col) { const TilePaletteEntry* t = map.TileAt(col, row); return t && t->solid; };
-      if (!solid(c)) { ++c; continue; }
+      auto solid = [&](int col) {
+        const TilePaletteEntry* t = map.TileAt(col, row);
+        return t && t->solid;
+      };
+      if (!solid(c)) {
+        ++c;
+        continue;
+      }
       int start = c;
       while (c < map.width() && solid(c)) ++c;
       CellRect run{start, c - start, row, row};

@@ -11,7 +11,9 @@ namespace {
 using Remap = std::unordered_map<const Object*, Object*>;
 
 template <class T>
-void Assign(const void* src, void* dst) { *static_cast<T*>(dst) = *static_cast<const T*>(src); }
+void Assign(const void* src, void* dst) {
+  *static_cast<T*>(dst) = *static_cast<const T*>(src);
+}
 
 Object* Redirect(Object* o, const Remap& remap) {
   auto it = remap.find(o);
@@ -106,7 +108,8 @@ void ObjectCopier::CopyFields(const GameObject& src, GameObject& dst, const Rema
     if (c->destroyed() || !c->Type().create) continue;
     Component& target = *dst.components_[d++];
     for (const FieldInfo* f : c->Type().AllFields())
-      CopyValue(*f->type, f->address(static_cast<Component*>(c.get())), f->address(static_cast<Component*>(&target)), remap);
+      CopyValue(
+          *f->type, f->address(static_cast<Component*>(c.get())), f->address(static_cast<Component*>(&target)), remap);
   }
   size_t k = 0;
   for (const auto& child : src.children_) {

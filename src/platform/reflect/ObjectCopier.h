@@ -15,8 +15,8 @@ public:
   /// A copy of `original` with its children and components, outside any scene.
   static std::unique_ptr<GameObject> Copy(const GameObject& original);
   /// Copies one reflected value, redirecting references found in `remap`.
-  static void CopyValue(const ValueType& type, const void* src, void* dst,
-                        const std::unordered_map<const Object*, Object*>& remap);
+  static void CopyValue(
+      const ValueType& type, const void* src, void* dst, const std::unordered_map<const Object*, Object*>& remap);
 
 private:
   using Remap = std::unordered_map<const Object*, Object*>;

@@ -18,41 +18,41 @@ class GameObject;
 
 /// One configured field: its name, its value type and where it lives in the owner.
 struct FieldInfo {
-  std::string name;                 ///< the name data files use
-  const ValueType* type;            ///< how the value is read and copied
-  void* (*address)(void* owner);    ///< the field inside a component or record
+  std::string name;              ///< the name data files use
+  const ValueType* type;         ///< how the value is read and copied
+  void* (*address)(void* owner); ///< the field inside a component or record
 };
 
 /// One public operation callable by name with at most one constant argument.
 struct OpInfo {
-  std::string name;                                ///< the name data files use
-  ArgKind arg = ArgKind::None;                     ///< the argument it takes
-  void (*call)(Component&, const Arg&) = nullptr;  ///< invokes it on a component
-  std::span<const EnumEntry> enumEntries{};        ///< names data may give for an enum argument
+  std::string name;                               ///< the name data files use
+  ArgKind arg = ArgKind::None;                    ///< the argument it takes
+  void (*call)(Component&, const Arg&) = nullptr; ///< invokes it on a component
+  std::span<const EnumEntry> enumEntries{};       ///< names data may give for an enum argument
 };
 
 /// Run-time state that is not configured (a body's velocity, the game state): read-only, for
 /// replay checks and the inspector; data files never name it.
 struct StateInfo {
-  std::string name;                          ///< the name checks use
+  std::string name;                            ///< the name checks use
   std::string (*read)(const Component& owner); ///< the value as a field of its type prints
 };
 
 /// The fields of a plain record type.
 struct StructInfo {
-  std::string name;               ///< record type name
-  std::vector<FieldInfo> fields;  ///< fields in declaration order
+  std::string name;              ///< record type name
+  std::vector<FieldInfo> fields; ///< fields in declaration order
 };
 
 /// The one description of a component type.
 struct TypeInfo {
-  std::string name;                              ///< type name in data
-  const TypeInfo* base = nullptr;                ///< reflected base type, if any
-  std::unique_ptr<Component> (*create)() = nullptr; ///< null for abstract types
-  std::vector<FieldInfo> fields;                 ///< own fields, declaration order
-  std::vector<OpInfo> ops;                       ///< own operations
+  std::string name;                                        ///< type name in data
+  const TypeInfo* base = nullptr;                          ///< reflected base type, if any
+  std::unique_ptr<Component> (*create)() = nullptr;        ///< null for abstract types
+  std::vector<FieldInfo> fields;                           ///< own fields, declaration order
+  std::vector<OpInfo> ops;                                 ///< own operations
   void (*check)(const Component&, ConfigCheck&) = nullptr; ///< own check of configured values, if any
-  std::vector<StateInfo> states;                 ///< own readable run-time state
+  std::vector<StateInfo> states;                           ///< own readable run-time state
 
   const FieldInfo* FindField(std::string_view n) const;
   const OpInfo* FindOp(std::string_view n) const;
@@ -144,14 +144,15 @@ public:
   template <auto M>
   TypeBuilder& Field(std::string name) {
     using F = typename detail::MemberTraits<M>::Field;
-    info_.fields.push_back({std::move(name), &ValueTypeOf<F>::Get(), [](void* owner) -> void* {
-                              return &(static_cast<T*>(static_cast<Component*>(owner))->*M);
-                            }});
+    info_.fields.push_back(
+        {std::move(name), &ValueTypeOf<F>::Get(),
+         [](void* owner) -> void* { return &(static_cast<T*>(static_cast<Component*>(owner))->*M); }});
     return *this;
   }
   template <auto M>
   TypeBuilder& Op(std::string name) {
-    info_.ops.push_back({std::move(name), detail::OpTraits<M>::kind, &detail::OpTraits<M>::Call, detail::OpTraits<M>::Names()});
+    info_.ops.push_back(
+        {std::move(name), detail::OpTraits<M>::kind, &detail::OpTraits<M>::Call, detail::OpTraits<M>::Names()});
     return *this;
   }
   /// The type's check of its configured values, run when a file holding it is loaded.
@@ -163,14 +164,15 @@ public:
   /// Run-time state read through a const getter or a data member (see StateInfo).
   template <auto M>
   TypeBuilder& State(std::string name) {
-    info_.states.push_back({std::move(name), [](const Component& owner) {
-                              const T& self = static_cast<const T&>(owner);
-                              auto value = [&] {
-                                if constexpr (std::is_member_function_pointer_v<decltype(M)>) return (self.*M)();
-                                else return self.*M;
-                              }();
-                              return ValueText::Format(ValueTypeOf<std::remove_cvref_t<decltype(value)>>::Get(), &value);
-                            }});
+    info_.states.push_back(
+        {std::move(name), [](const Component& owner) {
+           const T& self = static_cast<const T&>(owner);
+           auto value = [&] {
+             if constexpr (std::is_member_function_pointer_v<decltype(M)>) return (self.*M)();
+             else return self.*M;
+           }();
+           return ValueText::Format(ValueTypeOf<std::remove_cvref_t<decltype(value)>>::Get(), &value);
+         }});
     return *this;
   }
   TypeInfo Build() { return std::move(info_); }
@@ -187,8 +189,8 @@ public:
   template <auto M>
   StructBuilder& Field(std::string name) {
     using F = typename detail::MemberTraits<M>::Field;
-    info_.fields.push_back({std::move(name), &ValueTypeOf<F>::Get(),
-                            [](void* owner) -> void* { return &(static_cast<R*>(owner)->*M); }});
+    info_.fields.push_back(
+        {std::move(name), &ValueTypeOf<F>::Get(), [](void* owner) -> void* { return &(static_cast<R*>(owner)->*M); }});
     return *this;
   }
   StructInfo Build() { return std::move(info_); }

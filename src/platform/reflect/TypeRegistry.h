@@ -14,7 +14,9 @@ public:
   /// logged): data would otherwise build whichever came last. The same type again changes nothing.
   bool Add(const TypeInfo& type);
   template <class T>
-  bool Add() { return Add(T::StaticType()); }
+  bool Add() {
+    return Add(T::StaticType());
+  }
   const TypeInfo* Find(std::string_view name) const;
   const std::map<std::string, const TypeInfo*, std::less<>>& all() const { return types_; }
 

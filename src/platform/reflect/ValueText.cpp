@@ -72,8 +72,7 @@ std::string ValueText::Format(const ValueType& type, const void* v) {
     case ValueKind::List: {
       std::string out = "[";
       void* list = const_cast<void*>(v);
-      for (size_t i = 0; i < type.size(v); ++i)
-        out += (i ? ", " : "") + Format(*type.element, type.at(list, i));
+      for (size_t i = 0; i < type.size(v); ++i) out += (i ? ", " : "") + Format(*type.element, type.at(list, i));
       return out + "]";
     }
     case ValueKind::Struct: {

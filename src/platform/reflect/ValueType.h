@@ -37,22 +37,37 @@ struct ResourcePath {
 };
 
 enum class ValueKind {
-  Bool, Int, Float, String, Vec2, Vec3, Color, Enum, Layer, LayerMask, Resource,
-  ObjectRef, ComponentRef, VoidEvent, BoolEvent, List, Struct
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  Enum,
+  Layer,
+  LayerMask,
+  Resource,
+  ObjectRef,
+  ComponentRef,
+  VoidEvent,
+  BoolEvent,
+  List,
+  Struct
 };
 
 /// How one C++ field type is read from data, copied on instantiate and shown.
 struct ValueType {
-  ValueKind kind;                            ///< what the storage holds
-  const char* name;                          ///< type name for listings
-  std::span<const EnumEntry> enumEntries{};  ///< names of an enum
+  ValueKind kind;                               ///< what the storage holds
+  const char* name;                             ///< type name for listings
+  std::span<const EnumEntry> enumEntries{};     ///< names of an enum
   const TypeInfo* (*componentType)() = nullptr; ///< referenced component type
-  const ValueType* element = nullptr;        ///< element type of a list
-  const StructInfo* (*structInfo)() = nullptr; ///< fields of a plain record
-  int (*getInt)(const void*) = nullptr;      ///< enum read
-  void (*setInt)(void*, int) = nullptr;      ///< enum write
-  Object* (*getRef)(const void*) = nullptr;  ///< reference read
-  void (*setRef)(void*, Object*) = nullptr;  ///< reference write (null clears)
+  const ValueType* element = nullptr;           ///< element type of a list
+  const StructInfo* (*structInfo)() = nullptr;  ///< fields of a plain record
+  int (*getInt)(const void*) = nullptr;         ///< enum read
+  void (*setInt)(void*, int) = nullptr;         ///< enum write
+  Object* (*getRef)(const void*) = nullptr;     ///< reference read
+  void (*setRef)(void*, Object*) = nullptr;     ///< reference write (null clears)
   std::size_t (*size)(const void*) = nullptr;   ///< list length
   void (*resize)(void*, std::size_t) = nullptr; ///< list resize
   void* (*at)(void*, std::size_t) = nullptr;    ///< list element
@@ -61,13 +76,13 @@ struct ValueType {
 template <class T, class = void>
 struct ValueTypeOf;
 
-#define TF_PLAIN_VALUE(Type, Kind, Name)                         \
-  template <>                                                    \
-  struct ValueTypeOf<Type> {                                     \
-    static const ValueType& Get() {                              \
-      static const ValueType t{ValueKind::Kind, Name};           \
-      return t;                                                  \
-    }                                                            \
+#define TF_PLAIN_VALUE(Type, Kind, Name)               \
+  template <>                                          \
+  struct ValueTypeOf<Type> {                           \
+    static const ValueType& Get() {                    \
+      static const ValueType t{ValueKind::Kind, Name}; \
+      return t;                                        \
+    }                                                  \
   };
 TF_PLAIN_VALUE(bool, Bool, "bool")
 TF_PLAIN_VALUE(int, Int, "int")
@@ -86,10 +101,15 @@ TF_PLAIN_VALUE(BoolEvent, BoolEvent, "BoolEvent")
 template <class E>
 struct ValueTypeOf<E, std::enable_if_t<std::is_enum_v<E>>> {
   static const ValueType& Get() {
-    static const ValueType t{ValueKind::Enum, "enum", std::span<const EnumEntry>(EnumNames<E>::entries),
-                             nullptr, nullptr, nullptr,
-                             [](const void* p) { return static_cast<int>(*static_cast<const E*>(p)); },
-                             [](void* p, int v) { *static_cast<E*>(p) = static_cast<E>(v); }};
+    static const ValueType t{
+        ValueKind::Enum,
+        "enum",
+        std::span<const EnumEntry>(EnumNames<E>::entries),
+        nullptr,
+        nullptr,
+        nullptr,
+        [](const void* p) { return static_cast<int>(*static_cast<const E*>(p)); },
+        [](void* p, int v) { *static_cast<E*>(p) = static_cast<E>(v); }};
     return t;
   }
 };
@@ -127,8 +147,7 @@ struct ValueTypeOf<std::vector<T>> {
 template <class T>
 struct ValueTypeOf<T, std::enable_if_t<std::is_class_v<std::remove_cvref_t<decltype(T::Describe())>>>> {
   static const ValueType& Get() {
-    static const ValueType t{ValueKind::Struct, "struct", {}, nullptr, nullptr,
-                             [] { return &T::Describe(); }};
+    static const ValueType t{ValueKind::Struct, "struct", {}, nullptr, nullptr, [] { return &T::Describe(); }};
     return t;
   }
 };

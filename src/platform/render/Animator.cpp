@@ -13,40 +13,44 @@ const std::string kNoState;
 } // namespace
 
 const StructInfo& AnimatorCondition::Describe() {
-  static const StructInfo info = StructBuilder<AnimatorCondition>("AnimatorCondition")
-      .Field<&AnimatorCondition::parameter>("parameter")
-      .Field<&AnimatorCondition::mode>("mode")
-      .Field<&AnimatorCondition::threshold>("threshold")
-      .Build();
+  static const StructInfo info =
+      StructBuilder<AnimatorCondition>("AnimatorCondition")
+          .Field<&AnimatorCondition::parameter>("parameter")
+          .Field<&AnimatorCondition::mode>("mode")
+          .Field<&AnimatorCondition::threshold>("threshold")
+          .Build();
   return info;
 }
 
 const StructInfo& AnimatorTransition::Describe() {
-  static const StructInfo info = StructBuilder<AnimatorTransition>("AnimatorTransition")
-      .Field<&AnimatorTransition::from>("from")
-      .Field<&AnimatorTransition::to>("to")
-      .Field<&AnimatorTransition::conditions>("conditions")
-      .Build();
+  static const StructInfo info =
+      StructBuilder<AnimatorTransition>("AnimatorTransition")
+          .Field<&AnimatorTransition::from>("from")
+          .Field<&AnimatorTransition::to>("to")
+          .Field<&AnimatorTransition::conditions>("conditions")
+          .Build();
   return info;
 }
 
 const StructInfo& AnimatorState::Describe() {
-  static const StructInfo info = StructBuilder<AnimatorState>("AnimatorState")
-      .Field<&AnimatorState::name>("name")
-      .Field<&AnimatorState::frames>("frames")
-      .Field<&AnimatorState::fps>("fps")
-      .Field<&AnimatorState::loop>("loop")
-      .Build();
+  static const StructInfo info =
+      StructBuilder<AnimatorState>("AnimatorState")
+          .Field<&AnimatorState::name>("name")
+          .Field<&AnimatorState::frames>("frames")
+          .Field<&AnimatorState::fps>("fps")
+          .Field<&AnimatorState::loop>("loop")
+          .Build();
   return info;
 }
 
 const TypeInfo& Animator::StaticType() {
-  static const TypeInfo info = TypeBuilder<Animator>("Animator", &Component::StaticType())
-      .Field<&Animator::states>("states")
-      .Field<&Animator::transitions>("transitions")
-      .Field<&Animator::defaultState>("defaultState")
-      .Op<&Animator::Play>("Play")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Animator>("Animator", &Component::StaticType())
+          .Field<&Animator::states>("states")
+          .Field<&Animator::transitions>("transitions")
+          .Field<&Animator::defaultState>("defaultState")
+          .Op<&Animator::Play>("Play")
+          .Build();
   return info;
 }
 

@@ -21,9 +21,9 @@ struct EnumNames<AnimatorConditionMode> {
 
 /// One test of a transition; parameters never set read false / 0.
 struct AnimatorCondition {
-  std::string parameter;                                    ///< bool or float parameter name
+  std::string parameter;                                      ///< bool or float parameter name
   AnimatorConditionMode mode = AnimatorConditionMode::IsTrue; ///< the test
-  float threshold = 0;                                      ///< compared with float parameters
+  float threshold = 0;                                        ///< compared with float parameters
 
   static const StructInfo& Describe();
 };

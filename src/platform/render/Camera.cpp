@@ -14,13 +14,14 @@ std::vector<Camera*> gCameras;
 } // namespace
 
 const TypeInfo& Camera::StaticType() {
-  static const TypeInfo info = TypeBuilder<Camera>("Camera", &Component::StaticType())
-      .Field<&Camera::orthographicSize>("orthographicSize")
-      .Field<&Camera::backgroundColor>("backgroundColor")
-      .Field<&Camera::isMain>("isMain")
-      .Field<&Camera::cullingMask>("cullingMask")
-      .Field<&Camera::depth>("depth")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Camera>("Camera", &Component::StaticType())
+          .Field<&Camera::orthographicSize>("orthographicSize")
+          .Field<&Camera::backgroundColor>("backgroundColor")
+          .Field<&Camera::isMain>("isMain")
+          .Field<&Camera::cullingMask>("cullingMask")
+          .Field<&Camera::depth>("depth")
+          .Build();
   return info;
 }
 

@@ -16,11 +16,11 @@ namespace platform {
 class Camera : public Component {
   TF_COMPONENT(Camera)
 public:
-  float orthographicSize = 5;        ///< half the visible height in world units
+  float orthographicSize = 5;                      ///< half the visible height in world units
   Color backgroundColor{0.56f, 0.83f, 1.0f, 1.0f}; ///< clear colour behind the world
-  bool isMain = true;                ///< the camera returned by `main()`
-  LayerMask cullingMask{~0u};        ///< layers it draws
-  int depth = 0;                     ///< cameras draw in increasing depth
+  bool isMain = true;                              ///< the camera returned by `main()`
+  LayerMask cullingMask{~0u};                      ///< layers it draws
+  int depth = 0;                                   ///< cameras draw in increasing depth
 
   /// The first enabled camera marked `isMain`, or null.
   static Camera* main();

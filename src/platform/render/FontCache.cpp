@@ -47,9 +47,13 @@ TextTexture FontCache::Get(const std::string& utf8, int pixelSize, int wrapWidth
   }
   TTF_Font* font = Font(pixelSize);
   if (!font) return {};
-  TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                  static_cast<Uint32>(wrapWidth));
+  TTF_SetFontWrappedAlign(
+      font,
+      align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+      : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                   : TTF_WRAPPED_ALIGN_LEFT);
+  SDL_Surface* s =
+      TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
   if (!s) return {};
   TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
   if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);

@@ -58,8 +58,9 @@ GlyphLayout GlyphLayout::Of(const std::string& fontFile, const std::string& utf8
   for (const std::string& l : lines) blockWidth = std::max(blockWidth, Width(font, l));
   const int skip = TTF_FontLineSkip(font);
   const int ascent = TTF_FontAscent(font);
-  out.size = {static_cast<float>(blockWidth),
-              static_cast<float>(skip * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(font))};
+  out.size = {
+      static_cast<float>(blockWidth),
+      static_cast<float>(skip * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(font))};
   int word = 0;
   for (std::size_t li = 0; li < lines.size(); ++li, ++word) {
     const std::string& line = lines[li];
@@ -75,8 +76,9 @@ GlyphLayout GlyphLayout::Of(const std::string& fontFile, const std::string& utf8
       }
       int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
       if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0 || maxx <= minx) continue;
-      out.inks.push_back({static_cast<float>(pen + minx), static_cast<float>(lineTop + ascent - maxy),
-                          static_cast<float>(pen + maxx), static_cast<float>(lineTop + ascent - miny), word});
+      out.inks.push_back(
+          {static_cast<float>(pen + minx), static_cast<float>(lineTop + ascent - maxy), static_cast<float>(pen + maxx),
+           static_cast<float>(lineTop + ascent - miny), word});
     }
   }
   TTF_CloseFont(font);

@@ -18,9 +18,9 @@ struct GlyphInk {
 /// A text laid out the way the font cache draws it: lines at the font's line skip, each aligned
 /// in the block, glyphs at their pen positions with kerning.
 struct GlyphLayout {
-  Vec2 size;                   ///< the block's width and height in pixels
-  std::vector<GlyphInk> inks;  ///< visible glyphs in text order (spaces have none)
-  std::string error;           ///< why nothing could be laid out (the font cannot be opened)
+  Vec2 size;                  ///< the block's width and height in pixels
+  std::vector<GlyphInk> inks; ///< visible glyphs in text order (spaces have none)
+  std::string error;          ///< why nothing could be laid out (the font cannot be opened)
 
   /// `utf8` in `fontFile` at `pixelSize`; lines aligned by `align` (0 left, 1 centre, 2 right).
   static GlyphLayout Of(const std::string& fontFile, const std::string& utf8, int pixelSize, int align);

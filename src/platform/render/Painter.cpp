@@ -25,8 +25,8 @@ int AlignOf(TextAnchor a) { return static_cast<int>(a) % 3; }
 
 } // namespace
 
-Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height,
-                 SDL_Surface* direct)
+Painter::Painter(
+    SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height, SDL_Surface* direct)
     : renderer_(renderer), direct_(direct), textures_(textures), fonts_(fonts), width_(width), height_(height) {
   view_.width = width;
   view_.height = height;
@@ -73,7 +73,8 @@ void Painter::Sprite(const SpriteDraw& d) {
     return;
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  SDL_Point centre{static_cast<int>(std::lround(d.pivot.x * p.w)), static_cast<int>(std::lround((1 - d.pivot.y) * p.h))};
+  SDL_Point centre{
+      static_cast<int>(std::lround(d.pivot.x * p.w)), static_cast<int>(std::lround((1 - d.pivot.y) * p.h))};
   SDL_RenderCopyEx(renderer_, t, nullptr, &dst, -d.angle, &centre, SDL_FLIP_NONE);
 }
 
@@ -87,8 +88,7 @@ void Painter::BakeSprite(const SpriteDraw& d, const Pixels& p) {
   auto [w0, w1] = sizes(d.rect.width);
   auto [h0, h1] = sizes(d.rect.height);
   for (int w : {w0, w1})
-    for (int h : {h0, h1})
-      textures_.Want(*d.sprite, w, h, d.look);
+    for (int h : {h0, h1}) textures_.Want(*d.sprite, w, h, d.look);
 }
 
 void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {
@@ -108,7 +108,8 @@ void Painter::DirectTurnedSprite(const SpriteDraw& d, const Pixels& p) {
   turned->raster->Draw(*direct_, p.x + turned->x, p.y + turned->y, Tint8Of(d.color));
 }
 
-void Painter::SlicedSprite(const std::string& sprite, const Rect& r, float border, float scale, bool grey, Color color) {
+void Painter::SlicedSprite(
+    const std::string& sprite, const Rect& r, float border, float scale, bool grey, Color color) {
   int nw = 0, nh = 0;
   Pixels p = ToPixels(r);
   if (p.w <= 0 || p.h <= 0 || (color.a <= 0 && !bakeOnly_)) return;

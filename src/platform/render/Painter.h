@@ -27,12 +27,12 @@ struct SpriteDraw {
 
 /// One block of text on the screen.
 struct TextDraw {
-  const std::string* text = nullptr;     ///< UTF-8
-  int pixelSize = 16;                    ///< font size in pixels
-  Rect box;                              ///< the area the text is aligned in (screen pixels)
+  const std::string* text = nullptr;            ///< UTF-8
+  int pixelSize = 16;                           ///< font size in pixels
+  Rect box;                                     ///< the area the text is aligned in (screen pixels)
   TextAnchor alignment = TextAnchor::UpperLeft; ///< placement inside `box`
-  bool wrap = false;                     ///< break lines at the width of `box`
-  Color color;                           ///< tint and alpha
+  bool wrap = false;                            ///< break lines at the width of `box`
+  Color color;                                  ///< tint and alpha
 };
 
 /// How world units map to the pixels of the current target.
@@ -88,7 +88,9 @@ public:
 
 private:
   /// Screen y-up rectangle to the target's rows (y down), rounded to whole pixels.
-  struct Pixels { int x, y, w, h; };
+  struct Pixels {
+    int x, y, w, h;
+  };
   Pixels ToPixels(const Rect& r) const;
   void Placeholder(const Rect& r);
 

@@ -12,29 +12,30 @@
 namespace platform {
 
 const TypeInfo& ParticleSystem::StaticType() {
-  static const TypeInfo info = TypeBuilder<ParticleSystem>("ParticleSystem", &Component::StaticType())
-      .Field<&ParticleSystem::playOnEnable>("playOnEnable")
-      .Field<&ParticleSystem::looping>("looping")
-      .Field<&ParticleSystem::duration>("duration")
-      .Field<&ParticleSystem::burstCount>("burstCount")
-      .Field<&ParticleSystem::rate>("rate")
-      .Field<&ParticleSystem::lifetime>("lifetime")
-      .Field<&ParticleSystem::startSpeed>("startSpeed")
-      .Field<&ParticleSystem::direction>("direction")
-      .Field<&ParticleSystem::spreadAngle>("spreadAngle")
-      .Field<&ParticleSystem::gravity>("gravity")
-      .Field<&ParticleSystem::startColor>("startColor")
-      .Field<&ParticleSystem::endColor>("endColor")
-      .Field<&ParticleSystem::startSize>("startSize")
-      .Field<&ParticleSystem::endSize>("endSize")
-      .Field<&ParticleSystem::sprite>("sprite")
-      .Field<&ParticleSystem::maxParticles>("maxParticles")
-      .Field<&ParticleSystem::sortingLayer>("sortingLayer")
-      .Field<&ParticleSystem::sortingOrder>("sortingOrder")
-      .Op<&ParticleSystem::Play>("Play")
-      .Op<&ParticleSystem::Stop>("Stop")
-      .Op<&ParticleSystem::Clear>("Clear")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<ParticleSystem>("ParticleSystem", &Component::StaticType())
+          .Field<&ParticleSystem::playOnEnable>("playOnEnable")
+          .Field<&ParticleSystem::looping>("looping")
+          .Field<&ParticleSystem::duration>("duration")
+          .Field<&ParticleSystem::burstCount>("burstCount")
+          .Field<&ParticleSystem::rate>("rate")
+          .Field<&ParticleSystem::lifetime>("lifetime")
+          .Field<&ParticleSystem::startSpeed>("startSpeed")
+          .Field<&ParticleSystem::direction>("direction")
+          .Field<&ParticleSystem::spreadAngle>("spreadAngle")
+          .Field<&ParticleSystem::gravity>("gravity")
+          .Field<&ParticleSystem::startColor>("startColor")
+          .Field<&ParticleSystem::endColor>("endColor")
+          .Field<&ParticleSystem::startSize>("startSize")
+          .Field<&ParticleSystem::endSize>("endSize")
+          .Field<&ParticleSystem::sprite>("sprite")
+          .Field<&ParticleSystem::maxParticles>("maxParticles")
+          .Field<&ParticleSystem::sortingLayer>("sortingLayer")
+          .Field<&ParticleSystem::sortingOrder>("sortingOrder")
+          .Op<&ParticleSystem::Play>("Play")
+          .Op<&ParticleSystem::Stop>("Stop")
+          .Op<&ParticleSystem::Clear>("Clear")
+          .Build();
   return info;
 }
 

@@ -17,24 +17,24 @@ namespace platform {
 class ParticleSystem : public Component, public Drawable {
   TF_COMPONENT(ParticleSystem)
 public:
-  bool playOnEnable = true;           ///< starts when enabled
-  bool looping = false;               ///< repeats every `duration`
-  float duration = 1;                 ///< seconds of one emission cycle
-  int burstCount = 20;                ///< particles at the start of each cycle
-  float rate = 0;                     ///< particles per second during a cycle
-  float lifetime = 1;                 ///< seconds a particle lives
-  float startSpeed = 3;               ///< world units per second
-  float direction = 90;               ///< degrees, counter-clockwise from +x (90: up)
-  float spreadAngle = 360;            ///< width of the emission cone in degrees
-  float gravity = 0;                  ///< downward acceleration in world units per second²
-  Color startColor;                   ///< colour at birth
-  Color endColor{1, 1, 1, 0};         ///< colour at death
-  float startSize = 0.2f;             ///< world units at birth
-  float endSize = 0.05f;              ///< world units at death
-  ResourcePath sprite;                ///< art of one particle; empty: a filled circle
-  int maxParticles = 300;             ///< alive at once
+  bool playOnEnable = true;            ///< starts when enabled
+  bool looping = false;                ///< repeats every `duration`
+  float duration = 1;                  ///< seconds of one emission cycle
+  int burstCount = 20;                 ///< particles at the start of each cycle
+  float rate = 0;                      ///< particles per second during a cycle
+  float lifetime = 1;                  ///< seconds a particle lives
+  float startSpeed = 3;                ///< world units per second
+  float direction = 90;                ///< degrees, counter-clockwise from +x (90: up)
+  float spreadAngle = 360;             ///< width of the emission cone in degrees
+  float gravity = 0;                   ///< downward acceleration in world units per second²
+  Color startColor;                    ///< colour at birth
+  Color endColor{1, 1, 1, 0};          ///< colour at death
+  float startSize = 0.2f;              ///< world units at birth
+  float endSize = 0.05f;               ///< world units at death
+  ResourcePath sprite;                 ///< art of one particle; empty: a filled circle
+  int maxParticles = 300;              ///< alive at once
   std::string sortingLayer = "Effect"; ///< draw group
-  int sortingOrder = 0;               ///< order within the group
+  int sortingOrder = 0;                ///< order within the group
 
   void Play();
   /// Stops emitting; particles in the air live out their lives.

@@ -12,8 +12,8 @@ bool Picture::SavePng(const std::string& file) const {
     Log::Error("image \"" + file + "\": nothing to write");
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgb.data()), width, height, 24,
-                                                            width * 3, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(rgb.data()), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
   bool ok = surface && IMG_SavePNG(surface, file.c_str()) == 0;
   if (!ok) Log::Error("image \"" + file + "\": " + SDL_GetError());
   SDL_FreeSurface(surface);

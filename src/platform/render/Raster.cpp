@@ -155,8 +155,8 @@ TurnedRaster Raster::Turned(int pivotX, int pivotY, float degrees) const {
     }
   int bx0 = static_cast<int>(std::floor(pivotX + minX)), bx1 = static_cast<int>(std::ceil(pivotX + maxX));
   int by0 = static_cast<int>(std::floor(pivotY + minY)), by1 = static_cast<int>(std::ceil(pivotY + maxY));
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, bx1 - bx0), std::max(1, by1 - by0), 32,
-                                                    SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, bx1 - bx0), std::max(1, by1 - by0), 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return {};
   if (width() >= 2 && height() >= 2) Sample(*out, bx0 - pivotX, by0 - pivotY, c, s, pivotX, pivotY);
   return {std::make_unique<Raster>(out), bx0, by0};

@@ -16,9 +16,7 @@ struct Rect {
   constexpr Vec2 size() const { return {width, height}; }
   constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < xMax() && p.y >= y && p.y < yMax(); }
-  constexpr bool Overlaps(const Rect& o) const {
-    return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
-  }
+  constexpr bool Overlaps(const Rect& o) const { return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax(); }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -59,8 +59,9 @@ Renderer::Renderer(Runtime& runtime) : runtime_(runtime) {
     // The picture is drawn in software; a GL-backed window surface only loads Mesa (~55 MB
     // resident) to copy it.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_ = SDL_CreateWindow("Trickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth,
-                               o.screenHeight, SDL_WINDOW_RESIZABLE);
+    window_ = SDL_CreateWindow(
+        "Trickfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.screenWidth, o.screenHeight,
+        SDL_WINDOW_RESIZABLE);
     if (!window_) Log::Error(std::string("window: ") + SDL_GetError());
   }
   if (std::string err = sortingLayers_.Load(o.dataDir + "/Config/SortingLayers.json"); !err.empty()) Log::Error(err);
@@ -133,8 +134,9 @@ void Renderer::DrawFrame() {
     DrawWorld(painter, *cam);
   }
   std::vector<Overlay*> overlays = overlays_;
-  std::stable_sort(overlays.begin(), overlays.end(),
-                   [](Overlay* a, Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+  std::stable_sort(overlays.begin(), overlays.end(), [](Overlay* a, Overlay* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
   for (Overlay* o : overlays) o->DrawOverlay(painter);
   SDL_RenderFlush(sdl_);
 }

@@ -66,7 +66,10 @@ public:
   /// The window (null when headless) and the renderer the frame is drawn with, for a debug
   /// overlay that draws through SDL itself.
   SDL_Window* window() const { return window_; }
-  SDL_Renderer* sdlRenderer() { EnsureTarget(); return sdl_; }
+  SDL_Renderer* sdlRenderer() {
+    EnsureTarget();
+    return sdl_;
+  }
 
 private:
   void EnsureTarget();

@@ -4,27 +4,32 @@
 #include <cmath>
 
 #include "platform/object/GameObject.h"
+#include "platform/reflect/ConfigCheck.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/render/Painter.h"
 
 namespace platform {
 
 const TypeInfo& SpriteRenderer::StaticType() {
-  static const TypeInfo info = TypeBuilder<SpriteRenderer>("SpriteRenderer", &Component::StaticType())
-      .Field<&SpriteRenderer::sprite>("sprite")
-      .Field<&SpriteRenderer::color>("color")
-      .Field<&SpriteRenderer::flipX>("flipX")
-      .Field<&SpriteRenderer::flipY>("flipY")
-      .Field<&SpriteRenderer::sortingLayer>("sortingLayer")
-      .Field<&SpriteRenderer::sortingOrder>("sortingOrder")
-      .Field<&SpriteRenderer::pixelsPerUnit>("pixelsPerUnit")
-      .Field<&SpriteRenderer::pivot>("pivot")
-      .Op<&SpriteRenderer::SetSprite>("SetSprite")
-      .Op<&SpriteRenderer::SetAlpha>("SetAlpha")
-      .Op<&SpriteRenderer::SetFlipX>("SetFlipX")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<SpriteRenderer>("SpriteRenderer", &Component::StaticType())
+          .Field<&SpriteRenderer::sprite>("sprite")
+          .Field<&SpriteRenderer::color>("color")
+          .Field<&SpriteRenderer::flipX>("flipX")
+          .Field<&SpriteRenderer::flipY>("flipY")
+          .Field<&SpriteRenderer::sortingLayer>("sortingLayer")
+          .Field<&SpriteRenderer::sortingOrder>("sortingOrder")
+          .Field<&SpriteRenderer::pixelsPerUnit>("pixelsPerUnit")
+          .Field<&SpriteRenderer::pivot>("pivot")
+          .Op<&SpriteRenderer::SetSprite>("SetSprite")
+          .Op<&SpriteRenderer::SetAlpha>("SetAlpha")
+          .Op<&SpriteRenderer::SetFlipX>("SetFlipX")
+          .Check<&SpriteRenderer::CheckConfig>()
+          .Build();
   return info;
 }
+
+void SpriteRenderer::CheckConfig(ConfigCheck& check) const { check.Positive("pixelsPerUnit", pixelsPerUnit); }
 
 namespace {
 std::uint64_t ChainVersion(const GameObject* o) {

@@ -6,7 +6,15 @@ namespace platform {
 
 /// Where a text or a group of cells sits inside its box.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 /// The anchor as fractions of the box: x 0 left .. 1 right, y 0 bottom .. 1 top.
@@ -18,8 +26,8 @@ constexpr Vec2 AnchorFraction(TextAnchor a) {
 template <>
 struct EnumNames<TextAnchor> {
   static constexpr EnumEntry entries[] = {
-      {"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2}, {"MiddleLeft", 3}, {"MiddleCenter", 4},
-      {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}};
+      {"UpperLeft", 0},   {"UpperCenter", 1}, {"UpperRight", 2},  {"MiddleLeft", 3}, {"MiddleCenter", 4},
+      {"MiddleRight", 5}, {"LowerLeft", 6},   {"LowerCenter", 7}, {"LowerRight", 8}};
 };
 
 } // namespace platform

@@ -9,15 +9,16 @@
 namespace platform {
 
 const TypeInfo& TextMesh::StaticType() {
-  static const TypeInfo info = TypeBuilder<TextMesh>("TextMesh", &Component::StaticType())
-      .Field<&TextMesh::text>("text")
-      .Field<&TextMesh::characterSize>("characterSize")
-      .Field<&TextMesh::color>("color")
-      .Field<&TextMesh::alignment>("alignment")
-      .Field<&TextMesh::sortingLayer>("sortingLayer")
-      .Field<&TextMesh::sortingOrder>("sortingOrder")
-      .Op<&TextMesh::SetText>("SetText")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<TextMesh>("TextMesh", &Component::StaticType())
+          .Field<&TextMesh::text>("text")
+          .Field<&TextMesh::characterSize>("characterSize")
+          .Field<&TextMesh::color>("color")
+          .Field<&TextMesh::alignment>("alignment")
+          .Field<&TextMesh::sortingLayer>("sortingLayer")
+          .Field<&TextMesh::sortingOrder>("sortingOrder")
+          .Op<&TextMesh::SetText>("SetText")
+          .Build();
   return info;
 }
 

@@ -12,12 +12,12 @@ namespace platform {
 class TextMesh : public Component, public Drawable {
   TF_COMPONENT(TextMesh)
 public:
-  std::string text;                        ///< UTF-8; "\n" breaks lines
-  float characterSize = 0.4f;              ///< font size in world units
-  Color color{0.169f, 0.176f, 0.259f, 1};  ///< tint, alpha included
+  std::string text;                                ///< UTF-8; "\n" breaks lines
+  float characterSize = 0.4f;                      ///< font size in world units
+  Color color{0.169f, 0.176f, 0.259f, 1};          ///< tint, alpha included
   TextAnchor alignment = TextAnchor::MiddleCenter; ///< which point of the block sits at the position
-  std::string sortingLayer = "Front";      ///< draw group
-  int sortingOrder = 0;                    ///< order within the group
+  std::string sortingLayer = "Front";              ///< draw group
+  int sortingOrder = 0;                            ///< order within the group
 
   void SetText(std::string_view t) { text = t; }
 

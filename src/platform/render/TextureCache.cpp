@@ -19,8 +19,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kKeepBaked = 768;   // textures kept before idle ones are dropped
-constexpr std::uint64_t kIdleFrames = 90; // frames a texture may stay unused once over the limit
+constexpr std::size_t kKeepBaked = 768;      // textures kept before idle ones are dropped
+constexpr std::uint64_t kIdleFrames = 90;    // frames a texture may stay unused once over the limit
 constexpr std::uint64_t kIdleTurnFrames = 1; // turns of spinning sprites are not seen again
 
 SDL_Surface* ToArgb(SDL_Surface* s) {
@@ -36,7 +36,8 @@ void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
   if (flipX)
     for (int y = 0; y < s->h; ++y) std::reverse(px + y * stride, px + y * stride + s->w);
   if (flipY)
-    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
+    for (int y = 0; y < s->h / 2; ++y)
+      std::swap_ranges(px + y * stride, px + y * stride + s->w, px + (s->h - 1 - y) * stride);
 }
 
 void Desaturate(SDL_Surface* s) {
@@ -94,8 +95,7 @@ int SvgPixels(std::string_view svg, std::string_view name) {
 }
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources)
-    : renderer_(renderer), resources_(resources) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Resources& resources) : renderer_(renderer), resources_(resources) {}
 
 TextureCache::~TextureCache() {
   for (auto& [key, baked] : baked_)
@@ -121,8 +121,9 @@ TextureCache::Source* TextureCache::Load(const std::string& path) {
   if (s.svg) {
     double w = SvgAttribute(s.bytes, "width"), h = SvgAttribute(s.bytes, "height");
     if (w > kMaxSide || h > kMaxSide) {
-      Log::Error("sprite \"" + file.value + "\": drawn at " + std::to_string(static_cast<long>(w)) + " x " +
-                 std::to_string(static_cast<long>(h)) + " px, more than art may be (" + std::to_string(kMaxSide) + " a side)");
+      Log::Error(
+          "sprite \"" + file.value + "\": drawn at " + std::to_string(static_cast<long>(w)) + " x " +
+          std::to_string(static_cast<long>(h)) + " px, more than art may be (" + std::to_string(kMaxSide) + " a side)");
       return nullptr;
     }
   }
@@ -209,24 +210,22 @@ TextureCache::Baked* TextureCache::Keep(const Key& key, Source& source, SDL_Surf
 
 TextureCache::Baked* TextureCache::Find(const std::string& path, int width, int height, TextureLook look) {
   if (!Allowed(path, width, height)) return nullptr;
-  Key key{path, width, height, look};
-  if (auto it = baked_.find(key); it != baked_.end()) {
+  if (auto it = baked_.find(std::tie(path, width, height, look)); it != baked_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
   Source* s = Load(path);
   if (!s) return nullptr;
-  return Keep(key, *s, Bake(*s, width, height));
+  return Keep(Key{path, width, height, look}, *s, Bake(*s, width, height));
 }
 
 void TextureCache::Want(const std::string& path, int width, int height, TextureLook look) {
   if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return; // reported when drawn
-  Key key{path, width, height, look};
-  if (auto it = baked_.find(key); it != baked_.end()) {
+  if (auto it = baked_.find(std::tie(path, width, height, look)); it != baked_.end()) {
     it->second.lastUsed = frame_;
     return;
   }
-  wanted_.push_back(std::move(key));
+  wanted_.emplace_back(path, width, height, look);
 }
 
 void TextureCache::BakeWanted() {
@@ -270,8 +269,8 @@ const Raster* TextureCache::Pixels(const std::string& path, int width, int heigh
   return b ? b->raster.get() : nullptr;
 }
 
-const TurnedRaster* TextureCache::Turned(const std::string& path, int width, int height, TextureLook look, int pivotX,
-                                         int pivotY, float degrees) {
+const TurnedRaster* TextureCache::Turned(
+    const std::string& path, int width, int height, TextureLook look, int pivotX, int pivotY, float degrees) {
   TurnKey key{Key{path, width, height, look}, pivotX, pivotY, degrees};
   if (auto it = turns_.find(key); it != turns_.end()) {
     it->second.lastUsed = frame_;

@@ -48,8 +48,8 @@ public:
   const Raster* Pixels(const std::string& path, int width, int height, TextureLook look = {});
   /// The same pixels turned `degrees` about the pivot (whole pixels from the top-left); a turn
   /// is kept while it is drawn every frame, so still sprites turn once and spinning ones per frame.
-  const TurnedRaster* Turned(const std::string& path, int width, int height, TextureLook look, int pivotX, int pivotY,
-                             float degrees);
+  const TurnedRaster* Turned(
+      const std::string& path, int width, int height, TextureLook look, int pivotX, int pivotY, float degrees);
   /// Notes the sprite at width × height for `BakeWanted`, unless it is baked already.
   void Want(const std::string& path, int width, int height, TextureLook look = {});
   /// Bakes every wanted sprite, several at once on worker threads (rasterising SVG is most of
@@ -89,7 +89,7 @@ private:
   SDL_Renderer* renderer_;
   Resources& resources_;
   std::map<std::string, std::unique_ptr<Source>, std::less<>> sources_;
-  std::map<Key, Baked> baked_;
+  std::map<Key, Baked, std::less<>> baked_; ///< looked up without copying the path
   std::map<TurnKey, Turn> turns_;
   std::vector<Key> wanted_;
   std::uint64_t frame_ = 0;

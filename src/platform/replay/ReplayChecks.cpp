@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <map>
+#include <vector>
 
 #include "platform/log/Log.h"
 #include "platform/object/Component.h"
@@ -68,8 +68,7 @@ std::string Setting(Runtime& rt, const ReplayStep& s) {
 }
 
 bool Same(const json& have, const json& want, double tolerance) {
-  if (have.is_number() && want.is_number())
-    return std::fabs(have.get<double>() - want.get<double>()) <= tolerance;
+  if (have.is_number() && want.is_number()) return std::fabs(have.get<double>() - want.get<double>()) <= tolerance;
   if (have.is_array() && want.is_array()) {
     if (have.size() != want.size()) return false;
     for (size_t i = 0; i < have.size(); ++i)
@@ -144,8 +143,9 @@ std::string Position(Runtime& rt, const ReplayStep& s) {
     float value;
     bool greater;
   };
-  for (const Bound& b : {Bound{"above", p.y, true}, Bound{"below", p.y, false}, Bound{"rightOf", p.x, true},
-                         Bound{"leftOf", p.x, false}}) {
+  for (const Bound& b :
+       {Bound{"above", p.y, true}, Bound{"below", p.y, false}, Bound{"rightOf", p.x, true},
+        Bound{"leftOf", p.x, false}}) {
     std::string limit = Arg(s, b.name);
     if (limit.empty()) continue;
     checked = true;

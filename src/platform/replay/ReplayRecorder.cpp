@@ -80,7 +80,8 @@ void ReplayRecorder::RecordFrame() {
     std::string pointer = ", \"pointer\": " + std::to_string(p.id);
     Vec2& last = lastPositions_[p.id];
     if (p.wentDown) steps_.push_back(Step(frame_, "\"touchDown\": " + Point(p.position) + pointer));
-    else if (p.held && !(last == p.position)) steps_.push_back(Step(frame_, "\"touchMove\": " + Point(p.position) + pointer));
+    else if (p.held && !(last == p.position))
+      steps_.push_back(Step(frame_, "\"touchMove\": " + Point(p.position) + pointer));
     if (p.wentUp) steps_.push_back(Step(frame_, "\"touchUp\": " + Point(p.position) + pointer));
     last = p.position;
   }

@@ -45,8 +45,9 @@ ReplayResult ReplayRunner::RunText(std::string_view text, std::string_view fileN
 ReplayResult ReplayRunner::Run(const ReplayScript& script, std::string_view fileName) {
   for (const ReplayStep& step : script.steps)
     if (step.kind == ReplayStep::Kind::Expect && !ReplayChecks::Has(step.name))
-      return Failed(0, std::string(fileName) + ": step " + std::to_string(step.index) + ": unknown check kind \"" +
-                           step.name + "\"");
+      return Failed(
+          0, std::string(fileName) + ": step " + std::to_string(step.index) + ": unknown check kind \"" + step.name +
+                 "\"");
   return Play(script);
 }
 
@@ -83,9 +84,7 @@ ReplayResult ReplayRunner::Play(const ReplayScript& script) {
 
 std::string ReplayRunner::Give(Input& input, const ReplayStep& step, int frame) {
   switch (step.kind) {
-    case ReplayStep::Kind::Key:
-      input.InjectKey(step.name, step.down);
-      return {};
+    case ReplayStep::Kind::Key: input.InjectKey(step.name, step.down); return {};
     case ReplayStep::Kind::Pointer:
       if (step.move) input.InjectPointerMove(step.pointer, step.at);
       else input.InjectPointer(step.pointer, step.at, step.down);
@@ -100,8 +99,7 @@ std::string ReplayRunner::Give(Input& input, const ReplayStep& step, int frame) 
       releases_.push_back({frame + 1, step.pointer, center});
       return {};
     }
-    case ReplayStep::Kind::Expect:
-      return {};
+    case ReplayStep::Kind::Expect: return {};
   }
   return {};
 }

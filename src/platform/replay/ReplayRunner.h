@@ -17,9 +17,9 @@ struct ReplayStep;
 
 /// How a replay ended: ok, or the first check that failed.
 struct ReplayResult {
-  bool ok = true;      ///< every check held up to the end frame
-  int frame = 0;       ///< frame of the failure (0: the script could not be read)
-  std::string reason;  ///< what failed, naming the check
+  bool ok = true;     ///< every check held up to the end frame
+  int frame = 0;      ///< frame of the failure (0: the script could not be read)
+  std::string reason; ///< what failed, naming the check
 };
 
 /// Plays an input script against the running game, one frame of 1/30 s at a time.
@@ -43,7 +43,9 @@ public:
   /// Called after every frame with its number (a designer's trace of a run).
   void SetFrameObserver(std::function<void(int frame)> observer) { observer_ = std::move(observer); }
   /// Adds a check kind for "expect" steps (the game's outcomes).
-  static void AddCheckKind(std::string name, ReplayChecks::Check check) { ReplayChecks::Add(std::move(name), std::move(check)); }
+  static void AddCheckKind(std::string name, ReplayChecks::Check check) {
+    ReplayChecks::Add(std::move(name), std::move(check));
+  }
 
 private:
   ReplayResult Play(const ReplayScript& script);

@@ -17,7 +17,8 @@ namespace platform {
 namespace {
 using json = nlohmann::json;
 
-constexpr std::array<std::string_view, 7> kActions = {"keyDown", "keyUp", "touchDown", "touchMove", "touchUp", "tap", "expect"};
+constexpr std::array<std::string_view, 7> kActions = {
+    "keyDown", "keyUp", "touchDown", "touchMove", "touchUp", "tap", "expect"};
 constexpr std::array<std::string_view, 5> kNumberArgs = {"tolerance", "above", "below", "leftOf", "rightOf"};
 
 std::string Text(const json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
@@ -26,8 +27,9 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 /// A whole number that fits an int (a larger one would wrap).
 bool ReadInt(const json& v, int& out) {
   if (!v.is_number_integer()) return false;
-  if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
-                             : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
+  if (v.is_number_unsigned()
+          ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)
+          : v.get<std::int64_t>() < INT_MIN || v.get<std::int64_t>() > INT_MAX)
     return false;
   out = static_cast<int>(v.get<std::int64_t>());
   return true;
@@ -148,7 +150,8 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
   if (!doc.is_object()) return Result<ReplayScript>::Fail(file + ": line 1, column 1: not a JSON object");
   for (const auto& [key, value] : doc.items())
     if (key != "steps" && key != "end")
-      return Result<ReplayScript>::Fail(file + ": unknown key " + Quoted(key) + " (a script has \"steps\" and \"end\")");
+      return Result<ReplayScript>::Fail(
+          file + ": unknown key " + Quoted(key) + " (a script has \"steps\" and \"end\")");
   Result<ReplayScript> out;
   if (!doc.contains("end") || !ReadInt(doc["end"], out.value.endFrame) || out.value.endFrame < 1)
     return Result<ReplayScript>::Fail(file + ": \"end\" must be a frame number from 1");
@@ -160,17 +163,19 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
     ReplayStep step;
     step.index = index++;
     std::string where = file + ": step " + std::to_string(step.index);
-    if (static_cast<size_t>(step.index) < offsets.size()) where += " (" + JsonText::Where(text, offsets[static_cast<size_t>(step.index)]) + ")";
+    if (static_cast<size_t>(step.index) < offsets.size())
+      where += " (" + JsonText::Where(text, offsets[static_cast<size_t>(step.index)]) + ")";
     if (!j.is_object() || !j.contains("frame") || !ReadInt(j["frame"], step.frame))
       return Result<ReplayScript>::Fail(where + ": needs a \"frame\" number");
     if (step.frame < 1 || step.frame > out.value.endFrame)
-      return Result<ReplayScript>::Fail(where + ": frame " + std::to_string(step.frame) + " is outside 1.." +
-                                        std::to_string(out.value.endFrame));
+      return Result<ReplayScript>::Fail(
+          where + ": frame " + std::to_string(step.frame) + " is outside 1.." + std::to_string(out.value.endFrame));
     if (std::string err = ReadAction(j, step); !err.empty()) return Result<ReplayScript>::Fail(where + ": " + err);
     out.value.steps.push_back(std::move(step));
   }
-  std::stable_sort(out.value.steps.begin(), out.value.steps.end(),
-                   [](const ReplayStep& a, const ReplayStep& b) { return a.frame < b.frame; });
+  std::stable_sort(out.value.steps.begin(), out.value.steps.end(), [](const ReplayStep& a, const ReplayStep& b) {
+    return a.frame < b.frame;
+  });
   return out;
 }
 

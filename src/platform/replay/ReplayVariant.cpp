@@ -33,7 +33,9 @@ ReplayScript ReplayVariant::Apply(const ReplayScript& script) const {
     }
     out.steps.push_back(std::move(step));
   }
-  std::stable_sort(out.steps.begin(), out.steps.end(), [](const ReplayStep& a, const ReplayStep& b) { return a.frame < b.frame; });
+  std::stable_sort(out.steps.begin(), out.steps.end(), [](const ReplayStep& a, const ReplayStep& b) {
+    return a.frame < b.frame;
+  });
   return out;
 }
 

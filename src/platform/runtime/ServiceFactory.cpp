@@ -9,8 +9,8 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/time/Timers.h"
 #include "platform/tween/Tweens.h"
-#include "platform/web/WebClient.h"
 #include "platform/ui/UiPointers.h"
+#include "platform/web/WebClient.h"
 
 namespace platform {
 

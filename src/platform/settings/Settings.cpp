@@ -92,8 +92,7 @@ std::string MoveAside(const std::string& file, std::string& reason) {
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
   // An empty view may carry a null pointer, which SQLite would bind as NULL.
-  sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()),
-                    SQLITE_STATIC);
+  sqlite3_bind_text(statement, 1, key.empty() ? "" : key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
 }
 
 // Clears a cached statement on scope exit: keeps no read open and no key pointer bound.
@@ -151,8 +150,10 @@ std::optional<OpenError> Settings::Db::Open(const std::string& file, bool fileEx
   if (auto error = Exec(handle, "PRAGMA journal_mode=WAL")) return error;
   if (auto error = Exec(handle, "PRAGMA synchronous=FULL")) return error;
   if (!fresh) return std::nullopt;
-  if (auto error = Exec(handle, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
-                                " WITHOUT ROWID")) {
+  if (auto error = Exec(
+          handle,
+          "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)"
+          " WITHOUT ROWID")) {
     return error;
   }
   return PrepareStatements();
@@ -162,26 +163,31 @@ std::optional<OpenError> Settings::Db::Open(const std::string& file, bool fileEx
 // is refused untouched; a settings table of another shape is ours gone wrong and moved aside.
 std::optional<OpenError> Settings::Db::CheckSchema(bool& fresh) {
   sqlite3_stmt* tables = nullptr;
-  if (sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &tables, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(handle, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &tables, nullptr) !=
+      SQLITE_OK)
     return Fail(handle);
   std::vector<std::string> names;
   int rc = SQLITE_ROW;
-  while ((rc = sqlite3_step(tables)) == SQLITE_ROW) names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
+  while ((rc = sqlite3_step(tables)) == SQLITE_ROW)
+    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(tables, 0)));
   sqlite3_finalize(tables);
   if (rc != SQLITE_DONE) return Fail(handle);
   fresh = names.empty();
   std::string foreign;
   for (const std::string& name : names)
     if (name != "settings") foreign += (foreign.empty() ? "" : ", ") + name;
-  if (!foreign.empty()) return OpenError{"it is another program's database (tables " + foreign + "); leaving it untouched"};
+  if (!foreign.empty())
+    return OpenError{"it is another program's database (tables " + foreign + "); leaving it untouched"};
   if (fresh) return std::nullopt;
   sqlite3_stmt* columns = nullptr;
-  if (sqlite3_prepare_v2(handle, "SELECT name, type, pk FROM pragma_table_info('settings')", -1, &columns, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(handle, "SELECT name, type, pk FROM pragma_table_info('settings')", -1, &columns, nullptr) !=
+      SQLITE_OK)
     return Fail(handle);
   std::string shape;
   while (sqlite3_step(columns) == SQLITE_ROW)
-    shape += std::string(shape.empty() ? "" : ", ") + reinterpret_cast<const char*>(sqlite3_column_text(columns, 0)) + " " +
-             reinterpret_cast<const char*>(sqlite3_column_text(columns, 1)) + (sqlite3_column_int(columns, 2) ? " key" : "");
+    shape +=
+        std::string(shape.empty() ? "" : ", ") + reinterpret_cast<const char*>(sqlite3_column_text(columns, 0)) + " " +
+        reinterpret_cast<const char*>(sqlite3_column_text(columns, 1)) + (sqlite3_column_int(columns, 2) ? " key" : "");
   sqlite3_finalize(columns);
   if (shape != "key TEXT key, value INTEGER") return OpenError{"its settings table is (" + shape + "), not ours", true};
   return std::nullopt;
@@ -189,16 +195,18 @@ std::optional<OpenError> Settings::Db::CheckSchema(bool& fresh) {
 
 std::optional<OpenError> Settings::Db::PrepareStatements() {
   if (auto error = Prepare(handle, "SELECT value FROM settings WHERE key = ?1", get)) return error;
-  if (auto error = Prepare(handle,
-                           "INSERT INTO settings(key, value) VALUES(?1, ?2)"
-                           " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                           set)) {
+  if (auto error = Prepare(
+          handle,
+          "INSERT INTO settings(key, value) VALUES(?1, ?2)"
+          " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+          set)) {
     return error;
   }
-  if (auto error = Prepare(handle,
-                           "INSERT INTO settings(key, value) VALUES(?1, ?2)"
-                           " ON CONFLICT(key) DO UPDATE SET value = max(value, excluded.value) RETURNING value",
-                           raise)) {
+  if (auto error = Prepare(
+          handle,
+          "INSERT INTO settings(key, value) VALUES(?1, ?2)"
+          " ON CONFLICT(key) DO UPDATE SET value = max(value, excluded.value) RETURNING value",
+          raise)) {
     return error;
   }
   return Prepare(handle, "DELETE FROM settings WHERE key = ?1", remove);
@@ -219,8 +227,9 @@ Settings::Settings(const std::string& file) : file_(file) {
     if (aside.empty()) {
       error->reason += "; could not move it aside: " + reason;
     } else {
-      Log::UserError("settings: " + file + " is not a readable settings database (" + error->reason +
-                 "); moved it to " + aside + " and starting on defaults");
+      Log::UserError(
+          "settings: " + file + " is not a readable settings database (" + error->reason + "); moved it to " + aside +
+          " and starting on defaults");
       db = std::make_unique<Db>();
       error = db->Open(file, false);
     }
@@ -229,8 +238,8 @@ Settings::Settings(const std::string& file) : file_(file) {
     db_ = std::move(db);
     return;
   }
-  Log::UserError("settings: cannot use " + file + " (" + error->reason +
-             "); changes are kept only until the game closes");
+  Log::UserError(
+      "settings: cannot use " + file + " (" + error->reason + "); changes are kept only until the game closes");
   db = std::make_unique<Db>();
   if (!db->Open(":memory:", false)) db_ = std::move(db);
 }
@@ -309,8 +318,9 @@ void Settings::RetryPending() {
   }
   if (told_ || now - failingSince_ < kTellAfter) return;
   told_ = true;
-  Log::UserError("settings: " + file_ + " has been held by another program for " + std::to_string(kTellAfter.count()) +
-                 " s; " + std::to_string(pending_.size()) + " change(s) not stored yet, still trying");
+  Log::UserError(
+      "settings: " + file_ + " has been held by another program for " + std::to_string(kTellAfter.count()) + " s; " +
+      std::to_string(pending_.size()) + " change(s) not stored yet, still trying");
   if (notice_) notice_("Progress is not saved yet: another program is using the save file.");
 }
 
@@ -333,8 +343,8 @@ void Settings::DeleteKey(std::string_view key) {
   StatementUse use{db_->remove};
   BindKey(use.statement, key);
   if (sqlite3_step(use.statement) == SQLITE_DONE) return;
-  Log::UserError("settings: could not delete '" + std::string(key) + "' in " + file_ + ": " +
-             sqlite3_errmsg(db_->handle));
+  Log::UserError(
+      "settings: could not delete '" + std::string(key) + "' in " + file_ + ": " + sqlite3_errmsg(db_->handle));
 }
 
 std::string Settings::DefaultFile() {

@@ -50,7 +50,7 @@ public:
 private:
   struct Db;
   struct Pending {
-    int value = 0;     ///< what to store
+    int value = 0;      ///< what to store
     bool raise = false; ///< keep the larger of it and the stored value
   };
   /// Writes one value; false when the file is held by another program.

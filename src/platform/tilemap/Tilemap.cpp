@@ -9,23 +9,25 @@
 namespace platform {
 
 const StructInfo& TilePaletteEntry::Describe() {
-  static const StructInfo info = StructBuilder<TilePaletteEntry>("TilePaletteEntry")
-      .Field<&TilePaletteEntry::symbol>("symbol")
-      .Field<&TilePaletteEntry::sprite>("sprite")
-      .Field<&TilePaletteEntry::solid>("solid")
-      .Build();
+  static const StructInfo info =
+      StructBuilder<TilePaletteEntry>("TilePaletteEntry")
+          .Field<&TilePaletteEntry::symbol>("symbol")
+          .Field<&TilePaletteEntry::sprite>("sprite")
+          .Field<&TilePaletteEntry::solid>("solid")
+          .Build();
   return info;
 }
 
 const TypeInfo& Tilemap::StaticType() {
-  static const TypeInfo info = TypeBuilder<Tilemap>("Tilemap", &Component::StaticType())
-      .Field<&Tilemap::rows>("rows")
-      .Field<&Tilemap::palette>("palette")
-      .Field<&Tilemap::tileSize>("tileSize")
-      .Field<&Tilemap::color>("color")
-      .Field<&Tilemap::sortingLayer>("sortingLayer")
-      .Field<&Tilemap::sortingOrder>("sortingOrder")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Tilemap>("Tilemap", &Component::StaticType())
+          .Field<&Tilemap::rows>("rows")
+          .Field<&Tilemap::palette>("palette")
+          .Field<&Tilemap::tileSize>("tileSize")
+          .Field<&Tilemap::color>("color")
+          .Field<&Tilemap::sortingLayer>("sortingLayer")
+          .Field<&Tilemap::sortingOrder>("sortingOrder")
+          .Build();
   return info;
 }
 

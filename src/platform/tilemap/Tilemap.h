@@ -12,9 +12,9 @@ namespace platform {
 
 /// What one character of a tile map's rows stands for.
 struct TilePaletteEntry {
-  std::string symbol;   ///< one character used in the rows
-  ResourcePath sprite;  ///< the tile's art
-  bool solid = true;    ///< the tile map's collider covers it
+  std::string symbol;  ///< one character used in the rows
+  ResourcePath sprite; ///< the tile's art
+  bool solid = true;   ///< the tile map's collider covers it
 
   static const StructInfo& Describe();
 };
@@ -24,12 +24,12 @@ struct TilePaletteEntry {
 class Tilemap : public Component, public Drawable {
   TF_COMPONENT(Tilemap)
 public:
-  std::vector<std::string> rows;          ///< top row first
-  std::vector<TilePaletteEntry> palette;  ///< character → tile
-  float tileSize = 1;                     ///< world units per tile
-  Color color;                            ///< tint of every tile
-  std::string sortingLayer = "Default";   ///< draw group
-  int sortingOrder = 0;                   ///< order within the group
+  std::vector<std::string> rows;         ///< top row first
+  std::vector<TilePaletteEntry> palette; ///< character → tile
+  float tileSize = 1;                    ///< world units per tile
+  Color color;                           ///< tint of every tile
+  std::string sortingLayer = "Default";  ///< draw group
+  int sortingOrder = 0;                  ///< order within the group
 
   int width() const;
   int height() const { return static_cast<int>(rows.size()); }

@@ -11,10 +11,10 @@ using RoutineId = std::uint64_t;
 /// What a suspended routine waits for.
 struct RoutineWait {
   enum class Kind { None, Seconds, Frames, EndOfFrame, Until };
-  Kind kind = Kind::None;       ///< the kind of wait
-  double until = 0;             ///< game time to resume at (Seconds)
-  std::int64_t frame = 0;       ///< frame number to resume at (Frames)
-  std::function<bool()> ready;  ///< condition to resume on (Until)
+  Kind kind = Kind::None;      ///< the kind of wait
+  double until = 0;            ///< game time to resume at (Seconds)
+  std::int64_t frame = 0;      ///< frame number to resume at (Frames)
+  std::function<bool()> ready; ///< condition to resume on (Until)
 };
 
 /// A coroutine run by the runtime: `co_await WaitSeconds{1.5f};` and so on.
@@ -34,7 +34,11 @@ public:
   explicit Routine(Handle h) : handle_(h) {}
   Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
   Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) { Reset(); handle_ = o.handle_; o.handle_ = {}; }
+    if (this != &o) {
+      Reset();
+      handle_ = o.handle_;
+      o.handle_ = {};
+    }
     return *this;
   }
   Routine(const Routine&) = delete;
@@ -46,7 +50,10 @@ public:
   void Resume() { handle_.resume(); }
 
 private:
-  void Reset() { if (handle_) handle_.destroy(); handle_ = {}; }
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
   Handle handle_;
 };
 

@@ -29,8 +29,14 @@ void TweenState::Step(float dt) {
   if (!started_) Start();
   elapsed_ += dt;
   while (elapsed_ >= runDuration_ - kTimeSlack) {
-    if (loops >= 0 && loop_ + 1 >= loops) { Finish(); return; }
-    if (runDuration_ <= 0) { Finish(); return; }
+    if (loops >= 0 && loop_ + 1 >= loops) {
+      Finish();
+      return;
+    }
+    if (runDuration_ <= 0) {
+      Finish();
+      return;
+    }
     elapsed_ = std::max(0.0f, elapsed_ - runDuration_);
     ++loop_;
   }

@@ -15,13 +15,13 @@ public:
   /// `target` null: the tween belongs to no object and only ends when it completes or is killed.
   TweenState(Object* target, TweenTrack track, float duration);
 
-  Ease ease = Ease::OutQuad;          ///< curve of every loop
-  int loops = 1;                      ///< loops to play; -1 endless
+  Ease ease = Ease::OutQuad;             ///< curve of every loop
+  int loops = 1;                         ///< loops to play; -1 endless
   LoopType loopType = LoopType::Restart; ///< what each new loop does
-  float delay = 0;                    ///< seconds before the first loop (and after a restart)
-  bool speedBased = false;            ///< the duration is a speed in units per second
-  bool autoKill = true;               ///< killed when complete
-  std::function<void()> onComplete;   ///< runs once the last loop ends
+  float delay = 0;                       ///< seconds before the first loop (and after a restart)
+  bool speedBased = false;               ///< the duration is a speed in units per second
+  bool autoKill = true;                  ///< killed when complete
+  std::function<void()> onComplete;      ///< runs once the last loop ends
 
   void Step(float dt);
   void Kill() { killed_ = true; }

@@ -32,8 +32,7 @@ float Distance(Color a, Color b) {
 template <class T>
 TweenTrack Blend(std::function<T()> get, std::function<void(T)> set, T end) {
   auto from = std::make_shared<T>();
-  return {[from, get] { *from = get(); },
-          [from, set, end](float p) { set(Lerp(*from, end, p)); },
+  return {[from, get] { *from = get(); }, [from, set, end](float p) { set(Lerp(*from, end, p)); },
           [from, end] { return Distance(*from, end); }};
 }
 
@@ -72,7 +71,8 @@ struct Polyline {
     points.assign(1, from);
     points.insert(points.end(), rest.begin(), rest.end());
     lengths.assign(1, 0.0f);
-    for (size_t i = 1; i < points.size(); ++i) lengths.push_back(lengths.back() + Vec3::Distance(points[i - 1], points[i]));
+    for (size_t i = 1; i < points.size(); ++i)
+      lengths.push_back(lengths.back() + Vec3::Distance(points[i - 1], points[i]));
   }
   float total() const { return lengths.back(); }
   Vec3 At(float distance) const {
@@ -108,8 +108,9 @@ Tween Tweens::Make(Object* target, TweenTrack track, float duration) {
 }
 
 template <class T>
-Tween Tweens::To(std::function<std::type_identity_t<T>()> get, std::function<void(std::type_identity_t<T>)> set,
-                 T end, float duration, Object* target) {
+Tween Tweens::To(
+    std::function<std::type_identity_t<T>()> get, std::function<void(std::type_identity_t<T>)> set, T end,
+    float duration, Object* target) {
   return Make(target, Blend<T>(std::move(get), std::move(set), end), duration);
 }
 template Tween Tweens::To<float>(std::function<float()>, std::function<void(float)>, float, float, Object*);
@@ -124,14 +125,26 @@ Tween Tweens::MoveTo(GameObject* o, Vec3 world, float duration) {
 
 Tween Tweens::MoveXTo(GameObject* o, float worldX, float duration) {
   if (!o) return {};
-  return To<float>([o] { return o->position().x; },
-                   [o](float x) { Vec3 p = o->position(); p.x = x; o->SetPosition(p); }, worldX, duration, o);
+  return To<float>(
+      [o] { return o->position().x; },
+      [o](float x) {
+        Vec3 p = o->position();
+        p.x = x;
+        o->SetPosition(p);
+      },
+      worldX, duration, o);
 }
 
 Tween Tweens::MoveYTo(GameObject* o, float worldY, float duration) {
   if (!o) return {};
-  return To<float>([o] { return o->position().y; },
-                   [o](float y) { Vec3 p = o->position(); p.y = y; o->SetPosition(p); }, worldY, duration, o);
+  return To<float>(
+      [o] { return o->position().y; },
+      [o](float y) {
+        Vec3 p = o->position();
+        p.y = y;
+        o->SetPosition(p);
+      },
+      worldY, duration, o);
 }
 
 Tween Tweens::LocalMoveTo(GameObject* o, Vec3 local, float duration) {
@@ -141,32 +154,46 @@ Tween Tweens::LocalMoveTo(GameObject* o, Vec3 local, float duration) {
 
 Tween Tweens::LocalMoveXTo(GameObject* o, float localX, float duration) {
   if (!o) return {};
-  return To<float>([o] { return o->localPosition().x; },
-                   [o](float x) { Vec3 p = o->localPosition(); p.x = x; o->SetLocalPosition(p); }, localX, duration, o);
+  return To<float>(
+      [o] { return o->localPosition().x; },
+      [o](float x) {
+        Vec3 p = o->localPosition();
+        p.x = x;
+        o->SetLocalPosition(p);
+      },
+      localX, duration, o);
 }
 
 Tween Tweens::LocalMoveYTo(GameObject* o, float localY, float duration) {
   if (!o) return {};
-  return To<float>([o] { return o->localPosition().y; },
-                   [o](float y) { Vec3 p = o->localPosition(); p.y = y; o->SetLocalPosition(p); }, localY, duration, o);
+  return To<float>(
+      [o] { return o->localPosition().y; },
+      [o](float y) {
+        Vec3 p = o->localPosition();
+        p.y = y;
+        o->SetLocalPosition(p);
+      },
+      localY, duration, o);
 }
 
 Tween Tweens::PathTo(GameObject* o, std::vector<Vec3> worldPoints, float duration) {
   if (!o) return {};
   auto line = std::make_shared<Polyline>();
   auto points = std::make_shared<std::vector<Vec3>>(std::move(worldPoints));
-  TweenTrack track{[o, line, points] { line->Measure(o->position(), *points); },
-                   [o, line](float p) { o->SetPosition(line->At(std::clamp(p, 0.0f, 1.0f) * line->total())); },
-                   [line] { return line->total(); }};
+  TweenTrack track{
+      [o, line, points] { line->Measure(o->position(), *points); },
+      [o, line](float p) { o->SetPosition(line->At(std::clamp(p, 0.0f, 1.0f) * line->total())); },
+      [line] { return line->total(); }};
   return Make(o, std::move(track), duration);
 }
 
 Tween Tweens::RotateBy(GameObject* o, Vec3 eulerDegrees, float duration) {
   if (!o) return {};
   auto from = std::make_shared<Quat>();
-  TweenTrack track{[o, from] { *from = o->rotation(); },
-                   [o, from, eulerDegrees](float p) { o->SetRotation(Quat::FromEuler(eulerDegrees * p) * *from); },
-                   [eulerDegrees] { return eulerDegrees.Length(); }};
+  TweenTrack track{
+      [o, from] { *from = o->rotation(); },
+      [o, from, eulerDegrees](float p) { o->SetRotation(Quat::FromEuler(eulerDegrees * p) * *from); },
+      [eulerDegrees] { return eulerDegrees.Length(); }};
   return Make(o, std::move(track), duration);
 }
 
@@ -174,9 +201,9 @@ Tween Tweens::LocalRotateTo(GameObject* o, Vec3 eulerDegrees, float duration) {
   if (!o) return {};
   auto from = std::make_shared<Quat>();
   Quat end = Quat::FromEuler(eulerDegrees);
-  TweenTrack track{[o, from] { *from = o->localRotation(); },
-                   [o, from, end](float p) { o->SetLocalRotation(Slerp(*from, end, p)); },
-                   [from, end] { return AngleBetween(*from, end); }};
+  TweenTrack track{
+      [o, from] { *from = o->localRotation(); }, [o, from, end](float p) { o->SetLocalRotation(Slerp(*from, end, p)); },
+      [from, end] { return AngleBetween(*from, end); }};
   return Make(o, std::move(track), duration);
 }
 
@@ -199,8 +226,8 @@ Tween Tweens::FadeTo(Tilemap* map, float alpha, float duration) {
   return FadeTo([map] { return map->color; }, [map](Color c) { map->SetColor(c); }, alpha, duration, map);
 }
 
-Tween Tweens::FadeTo(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration,
-                     Object* target) {
+Tween Tweens::FadeTo(
+    std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration, Object* target) {
   auto getAlpha = [get] { return get().a; };
   auto setAlpha = [get, set](float a) {
     Color c = get();

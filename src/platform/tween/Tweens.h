@@ -51,14 +51,16 @@ public:
   static Tween ColorTo(Tilemap* map, Color end, float duration);
   static Tween FadeTo(Tilemap* map, float alpha, float duration);
   /// Fades only the alpha of a colour read and written through `get` / `set`.
-  static Tween FadeTo(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration,
-                      Object* target = nullptr);
+  static Tween FadeTo(
+      std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration,
+      Object* target = nullptr);
 
   /// Any float, Vec2, Vec3 or Color read and written through `get` / `set`. With a `target`, the
   /// tween ends when the target is destroyed; without one it runs until it completes or is killed.
   template <class T>
-  static Tween To(std::function<std::type_identity_t<T>()> get, std::function<void(std::type_identity_t<T>)> set,
-                  T end, float duration, Object* target = nullptr);
+  static Tween
+  To(std::function<std::type_identity_t<T>()> get, std::function<void(std::type_identity_t<T>)> set, T end,
+     float duration, Object* target = nullptr);
 
 private:
   static Tween Make(Object* target, TweenTrack track, float duration);

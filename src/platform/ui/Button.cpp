@@ -7,16 +7,17 @@
 namespace platform {
 
 const TypeInfo& Button::StaticType() {
-  static const TypeInfo info = TypeBuilder<Button>("Button", &Component::StaticType())
-      .Field<&Button::interactable>("interactable")
-      .Field<&Button::onClick>("onClick")
-      .Field<&Button::targetGraphic>("targetGraphic")
-      .Field<&Button::normalColor>("normalColor")
-      .Field<&Button::pressedColor>("pressedColor")
-      .Field<&Button::disabledColor>("disabledColor")
-      .Field<&Button::greyWhenDisabled>("greyWhenDisabled")
-      .Op<&Button::SetInteractable>("SetInteractable")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Button>("Button", &Component::StaticType())
+          .Field<&Button::interactable>("interactable")
+          .Field<&Button::onClick>("onClick")
+          .Field<&Button::targetGraphic>("targetGraphic")
+          .Field<&Button::normalColor>("normalColor")
+          .Field<&Button::pressedColor>("pressedColor")
+          .Field<&Button::disabledColor>("disabledColor")
+          .Field<&Button::greyWhenDisabled>("greyWhenDisabled")
+          .Op<&Button::SetInteractable>("SetInteractable")
+          .Build();
   return info;
 }
 

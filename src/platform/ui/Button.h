@@ -11,13 +11,13 @@ namespace platform {
 class Button : public Component {
   TF_COMPONENT(Button)
 public:
-  bool interactable = true;                   ///< false: no clicks, drawn disabled
-  VoidEvent onClick;                          ///< run on each click
-  Ref<Graphic> targetGraphic;                 ///< tinted by the state; unset: the graphic on this object
-  Color normalColor;                          ///< tint at rest
-  Color pressedColor{0.78f, 0.78f, 0.78f, 1}; ///< tint while held
+  bool interactable = true;                       ///< false: no clicks, drawn disabled
+  VoidEvent onClick;                              ///< run on each click
+  Ref<Graphic> targetGraphic;                     ///< tinted by the state; unset: the graphic on this object
+  Color normalColor;                              ///< tint at rest
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};     ///< tint while held
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f}; ///< tint when not interactable
-  bool greyWhenDisabled = false;              ///< also draws the graphic grey when not interactable
+  bool greyWhenDisabled = false;                  ///< also draws the graphic grey when not interactable
 
   void SetInteractable(bool on) { interactable = on; }
   /// Interactable, and no canvas group above says otherwise.

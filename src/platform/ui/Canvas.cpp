@@ -51,9 +51,8 @@ GameObject* HitTree(GameObject& o, Vec2 screen) {
 } // namespace
 
 const TypeInfo& Canvas::StaticType() {
-  static const TypeInfo info = TypeBuilder<Canvas>("Canvas", &Component::StaticType())
-      .Field<&Canvas::sortingOrder>("sortingOrder")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Canvas>("Canvas", &Component::StaticType()).Field<&Canvas::sortingOrder>("sortingOrder").Build();
   return info;
 }
 
@@ -67,7 +66,9 @@ void Canvas::OnEnable() {
   GameObject* parent = gameObject()->parent();
   if (parent && parent->GetComponentInParent<Canvas>()) return; // part of an outer canvas
   gRoots.push_back(this);
-  std::stable_sort(gRoots.begin(), gRoots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(gRoots.begin(), gRoots.end(), [](Canvas* a, Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   if (Renderer* r = Renderer::Find()) r->Add(static_cast<Overlay&>(*this));
 }
 

@@ -5,14 +5,15 @@
 namespace platform {
 
 const TypeInfo& CanvasGroup::StaticType() {
-  static const TypeInfo info = TypeBuilder<CanvasGroup>("CanvasGroup", &Component::StaticType())
-      .Field<&CanvasGroup::alpha>("alpha")
-      .Field<&CanvasGroup::interactable>("interactable")
-      .Field<&CanvasGroup::blocksRaycasts>("blocksRaycasts")
-      .Op<&CanvasGroup::SetAlpha>("SetAlpha")
-      .Op<&CanvasGroup::SetInteractable>("SetInteractable")
-      .Op<&CanvasGroup::SetBlocksRaycasts>("SetBlocksRaycasts")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<CanvasGroup>("CanvasGroup", &Component::StaticType())
+          .Field<&CanvasGroup::alpha>("alpha")
+          .Field<&CanvasGroup::interactable>("interactable")
+          .Field<&CanvasGroup::blocksRaycasts>("blocksRaycasts")
+          .Op<&CanvasGroup::SetAlpha>("SetAlpha")
+          .Op<&CanvasGroup::SetInteractable>("SetInteractable")
+          .Op<&CanvasGroup::SetBlocksRaycasts>("SetBlocksRaycasts")
+          .Build();
   return info;
 }
 

@@ -8,11 +8,12 @@
 namespace platform {
 
 const TypeInfo& CanvasScaler::StaticType() {
-  static const TypeInfo info = TypeBuilder<CanvasScaler>("CanvasScaler", &Component::StaticType())
-      .Field<&CanvasScaler::referenceResolution>("referenceResolution")
-      .Field<&CanvasScaler::matchWidthOrHeight>("matchWidthOrHeight")
-      .Op<&CanvasScaler::SetMatchWidthOrHeight>("SetMatchWidthOrHeight")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<CanvasScaler>("CanvasScaler", &Component::StaticType())
+          .Field<&CanvasScaler::referenceResolution>("referenceResolution")
+          .Field<&CanvasScaler::matchWidthOrHeight>("matchWidthOrHeight")
+          .Op<&CanvasScaler::SetMatchWidthOrHeight>("SetMatchWidthOrHeight")
+          .Build();
   return info;
 }
 

@@ -7,14 +7,15 @@
 namespace platform {
 
 const TypeInfo& Graphic::StaticType() {
-  static const TypeInfo info = TypeBuilder<Graphic>("Graphic", &Component::StaticType())
-      .Field<&Graphic::color>("color")
-      .Field<&Graphic::raycastTarget>("raycastTarget")
-      .Field<&Graphic::material>("material")
-      .Op<&Graphic::SetGrey>("SetGrey")
-      .Op<&Graphic::SetAlpha>("SetAlpha")
-      .Op<&Graphic::SetRaycastTarget>("SetRaycastTarget")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Graphic>("Graphic", &Component::StaticType())
+          .Field<&Graphic::color>("color")
+          .Field<&Graphic::raycastTarget>("raycastTarget")
+          .Field<&Graphic::material>("material")
+          .Op<&Graphic::SetGrey>("SetGrey")
+          .Op<&Graphic::SetAlpha>("SetAlpha")
+          .Op<&Graphic::SetRaycastTarget>("SetRaycastTarget")
+          .Build();
   return info;
 }
 

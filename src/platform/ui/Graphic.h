@@ -21,8 +21,8 @@ struct EnumNames<UiMaterial> {
 class Graphic : public Component {
   TF_COMPONENT(Graphic)
 public:
-  Color color;                            ///< tint, alpha included
-  bool raycastTarget = true;              ///< takes pointers (and blocks what is under it)
+  Color color;                              ///< tint, alpha included
+  bool raycastTarget = true;                ///< takes pointers (and blocks what is under it)
   UiMaterial material = UiMaterial::Normal; ///< Grey draws it desaturated
 
   void SetGrey(bool grey) { material = grey ? UiMaterial::Grey : UiMaterial::Normal; }

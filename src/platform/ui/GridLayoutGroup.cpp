@@ -11,13 +11,14 @@
 namespace platform {
 
 const TypeInfo& GridLayoutGroup::StaticType() {
-  static const TypeInfo info = TypeBuilder<GridLayoutGroup>("GridLayoutGroup", &Component::StaticType())
-      .Field<&GridLayoutGroup::cellSize>("cellSize")
-      .Field<&GridLayoutGroup::spacing>("spacing")
-      .Field<&GridLayoutGroup::constraint>("constraint")
-      .Field<&GridLayoutGroup::constraintCount>("constraintCount")
-      .Field<&GridLayoutGroup::childAlignment>("childAlignment")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<GridLayoutGroup>("GridLayoutGroup", &Component::StaticType())
+          .Field<&GridLayoutGroup::cellSize>("cellSize")
+          .Field<&GridLayoutGroup::spacing>("spacing")
+          .Field<&GridLayoutGroup::constraint>("constraint")
+          .Field<&GridLayoutGroup::constraintCount>("constraintCount")
+          .Field<&GridLayoutGroup::childAlignment>("childAlignment")
+          .Build();
   return info;
 }
 

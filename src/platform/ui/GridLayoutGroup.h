@@ -18,11 +18,11 @@ struct EnumNames<GridConstraint> {
 class GridLayoutGroup : public Component {
   TF_COMPONENT(GridLayoutGroup)
 public:
-  Vec2 cellSize{100, 100};             ///< every child's size
-  Vec2 spacing;                        ///< gaps between cells
+  Vec2 cellSize{100, 100};                              ///< every child's size
+  Vec2 spacing;                                         ///< gaps between cells
   GridConstraint constraint = GridConstraint::Flexible; ///< Flexible: as many columns as fit
-  int constraintCount = 2;             ///< columns or rows when fixed
-  TextAnchor childAlignment = TextAnchor::UpperLeft; ///< where the block of cells sits
+  int constraintCount = 2;                              ///< columns or rows when fixed
+  TextAnchor childAlignment = TextAnchor::UpperLeft;    ///< where the block of cells sits
 
   /// Sets the children's anchors, sizes and positions.
   void Arrange();

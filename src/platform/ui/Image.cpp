@@ -11,14 +11,15 @@
 namespace platform {
 
 const TypeInfo& Image::StaticType() {
-  static const TypeInfo info = TypeBuilder<Image>("Image", &Graphic::StaticType())
-      .Field<&Image::sprite>("sprite")
-      .Field<&Image::type>("imageType") // "type" names the component in data
-      .Field<&Image::border>("border")
-      .Field<&Image::preserveAspect>("preserveAspect")
-      .Op<&Image::SetSprite>("SetSprite")
-      .Op<&Image::SetNativeSize>("SetNativeSize")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Image>("Image", &Graphic::StaticType())
+          .Field<&Image::sprite>("sprite")
+          .Field<&Image::type>("imageType") // "type" names the component in data
+          .Field<&Image::border>("border")
+          .Field<&Image::preserveAspect>("preserveAspect")
+          .Op<&Image::SetSprite>("SetSprite")
+          .Op<&Image::SetNativeSize>("SetNativeSize")
+          .Build();
   return info;
 }
 

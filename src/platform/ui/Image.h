@@ -17,10 +17,10 @@ struct EnumNames<ImageType> {
 class Image : public Graphic {
   TF_COMPONENT(Image)
 public:
-  ResourcePath sprite;             ///< .svg or .png below the data folder; empty: a filled rectangle
+  ResourcePath sprite;                ///< .svg or .png below the data folder; empty: a filled rectangle
   ImageType type = ImageType::Simple; ///< Sliced keeps `border` unstretched (panels)
-  float border = 0;                ///< sprite pixels kept at each edge when sliced
-  bool preserveAspect = false;     ///< fits the sprite inside the rectangle without distortion
+  float border = 0;                   ///< sprite pixels kept at each edge when sliced
+  bool preserveAspect = false;        ///< fits the sprite inside the rectangle without distortion
 
   void SetSprite(std::string_view path) { sprite.path = path; }
   /// Sizes the rectangle to the sprite's pixels (one canvas unit per sprite pixel).

@@ -10,13 +10,14 @@
 namespace platform {
 
 const TypeInfo& RectTransform::StaticType() {
-  static const TypeInfo info = TypeBuilder<RectTransform>("RectTransform", &Component::StaticType())
-      .Field<&RectTransform::anchorMin>("anchorMin")
-      .Field<&RectTransform::anchorMax>("anchorMax")
-      .Field<&RectTransform::pivot>("pivot")
-      .Field<&RectTransform::anchoredPosition>("anchoredPosition")
-      .Field<&RectTransform::sizeDelta>("sizeDelta")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<RectTransform>("RectTransform", &Component::StaticType())
+          .Field<&RectTransform::anchorMin>("anchorMin")
+          .Field<&RectTransform::anchorMax>("anchorMax")
+          .Field<&RectTransform::pivot>("pivot")
+          .Field<&RectTransform::anchoredPosition>("anchoredPosition")
+          .Field<&RectTransform::sizeDelta>("sizeDelta")
+          .Build();
   return info;
 }
 

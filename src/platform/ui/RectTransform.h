@@ -11,11 +11,11 @@ namespace platform {
 class RectTransform : public Component {
   TF_COMPONENT(RectTransform)
 public:
-  Vec2 anchorMin{0.5f, 0.5f};   ///< lower-left anchor as fractions of the parent's rectangle
-  Vec2 anchorMax{0.5f, 0.5f};   ///< upper-right anchor
-  Vec2 pivot{0.5f, 0.5f};       ///< the element's origin as fractions of its own rectangle
-  Vec2 anchoredPosition;        ///< pivot offset from the anchor point, in canvas units
-  Vec2 sizeDelta{100, 100};     ///< size beyond the anchors' span, in canvas units
+  Vec2 anchorMin{0.5f, 0.5f}; ///< lower-left anchor as fractions of the parent's rectangle
+  Vec2 anchorMax{0.5f, 0.5f}; ///< upper-right anchor
+  Vec2 pivot{0.5f, 0.5f};     ///< the element's origin as fractions of its own rectangle
+  Vec2 anchoredPosition;      ///< pivot offset from the anchor point, in canvas units
+  Vec2 sizeDelta{100, 100};   ///< size beyond the anchors' span, in canvas units
 
   /// The rectangle in the element's own space (origin at the pivot).
   Rect rect() const;

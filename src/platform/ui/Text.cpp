@@ -9,16 +9,17 @@
 namespace platform {
 
 const TypeInfo& Text::StaticType() {
-  static const TypeInfo info = TypeBuilder<Text>("Text", &Graphic::StaticType())
-      .Field<&Text::text>("text")
-      .Field<&Text::fontSize>("fontSize")
-      .Field<&Text::alignment>("alignment")
-      .Field<&Text::wrap>("wrap")
-      .Field<&Text::bestFit>("bestFit")
-      .Field<&Text::minSize>("minSize")
-      .Field<&Text::maxSize>("maxSize")
-      .Op<&Text::SetText>("SetText")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<Text>("Text", &Graphic::StaticType())
+          .Field<&Text::text>("text")
+          .Field<&Text::fontSize>("fontSize")
+          .Field<&Text::alignment>("alignment")
+          .Field<&Text::wrap>("wrap")
+          .Field<&Text::bestFit>("bestFit")
+          .Field<&Text::minSize>("minSize")
+          .Field<&Text::maxSize>("maxSize")
+          .Op<&Text::SetText>("SetText")
+          .Build();
   return info;
 }
 

@@ -7,10 +7,11 @@
 namespace platform {
 
 const TypeInfo& TweenAlpha::StaticType() {
-  static const TypeInfo info = TypeBuilder<TweenAlpha>("TweenAlpha", &UiTween::StaticType())
-      .Field<&TweenAlpha::from>("from")
-      .Field<&TweenAlpha::to>("to")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<TweenAlpha>("TweenAlpha", &UiTween::StaticType())
+          .Field<&TweenAlpha::from>("from")
+          .Field<&TweenAlpha::to>("to")
+          .Build();
   return info;
 }
 

@@ -6,10 +6,11 @@
 namespace platform {
 
 const TypeInfo& TweenPosition::StaticType() {
-  static const TypeInfo info = TypeBuilder<TweenPosition>("TweenPosition", &UiTween::StaticType())
-      .Field<&TweenPosition::from>("from")
-      .Field<&TweenPosition::to>("to")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<TweenPosition>("TweenPosition", &UiTween::StaticType())
+          .Field<&TweenPosition::from>("from")
+          .Field<&TweenPosition::to>("to")
+          .Build();
   return info;
 }
 

@@ -7,15 +7,16 @@
 namespace platform {
 
 const TypeInfo& UiTween::StaticType() {
-  static const TypeInfo info = TypeBuilder<UiTween>("UiTween", &Component::StaticType())
-      .Field<&UiTween::duration>("duration")
-      .Field<&UiTween::delay>("delay")
-      .Field<&UiTween::ease>("ease")
-      .Field<&UiTween::onFinished>("onFinished")
-      .Op<&UiTween::PlayForward>("PlayForward")
-      .Op<&UiTween::PlayReverse>("PlayReverse")
-      .Op<&UiTween::ResetToBeginning>("ResetToBeginning")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<UiTween>("UiTween", &Component::StaticType())
+          .Field<&UiTween::duration>("duration")
+          .Field<&UiTween::delay>("delay")
+          .Field<&UiTween::ease>("ease")
+          .Field<&UiTween::onFinished>("onFinished")
+          .Op<&UiTween::PlayForward>("PlayForward")
+          .Op<&UiTween::PlayReverse>("PlayReverse")
+          .Op<&UiTween::ResetToBeginning>("ResetToBeginning")
+          .Build();
   return info;
 }
 

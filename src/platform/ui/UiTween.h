@@ -11,10 +11,10 @@ namespace platform {
 class UiTween : public Component {
   TF_COMPONENT(UiTween)
 public:
-  float duration = 0.3f;        ///< seconds for the whole way
-  float delay = 0;              ///< seconds before each play starts moving
-  Ease ease = Ease::OutQuad;    ///< curve (Linear, OutQuad, InOutBack…)
-  VoidEvent onFinished;         ///< run when a play reaches its end
+  float duration = 0.3f;     ///< seconds for the whole way
+  float delay = 0;           ///< seconds before each play starts moving
+  Ease ease = Ease::OutQuad; ///< curve (Linear, OutQuad, InOutBack…)
+  VoidEvent onFinished;      ///< run when a play reaches its end
 
   void PlayForward();
   void PlayReverse();

@@ -32,14 +32,15 @@ SDL_Rect CropFor(int w, int h, int screenW, int screenH) {
 } // namespace
 
 const TypeInfo& VideoPlayer::StaticType() {
-  static const TypeInfo info = TypeBuilder<VideoPlayer>("VideoPlayer", &Component::StaticType())
-      .Field<&VideoPlayer::url>("url")
-      .Field<&VideoPlayer::playOnAwake>("playOnAwake")
-      .Field<&VideoPlayer::sortingOrder>("sortingOrder")
-      .Field<&VideoPlayer::loopPointReached>("loopPointReached")
-      .Op<&VideoPlayer::Play>("Play")
-      .Op<&VideoPlayer::Stop>("Stop")
-      .Build();
+  static const TypeInfo info =
+      TypeBuilder<VideoPlayer>("VideoPlayer", &Component::StaticType())
+          .Field<&VideoPlayer::url>("url")
+          .Field<&VideoPlayer::playOnAwake>("playOnAwake")
+          .Field<&VideoPlayer::sortingOrder>("sortingOrder")
+          .Field<&VideoPlayer::loopPointReached>("loopPointReached")
+          .Op<&VideoPlayer::Play>("Play")
+          .Op<&VideoPlayer::Stop>("Stop")
+          .Build();
   return info;
 }
 

@@ -19,10 +19,10 @@ class VideoClip;
 class VideoPlayer : public Component, public Overlay {
   TF_COMPONENT(VideoPlayer)
 public:
-  ResourcePath url;            ///< the clip without extension ("Video/TrickfallLogo" → .gif)
-  bool playOnAwake = true;     ///< plays when the component starts
-  int sortingOrder = 20000;    ///< overlay order: over UI canvases, under the host's toasts
-  VoidEvent loopPointReached;  ///< the clip ended or was skipped (also at once when it cannot be loaded)
+  ResourcePath url;           ///< the clip without extension ("Video/TrickfallLogo" → .gif)
+  bool playOnAwake = true;    ///< plays when the component starts
+  int sortingOrder = 20000;   ///< overlay order: over UI canvases, under the host's toasts
+  VoidEvent loopPointReached; ///< the clip ended or was skipped (also at once when it cannot be loaded)
 
   VideoPlayer();
   ~VideoPlayer() override;
@@ -51,7 +51,7 @@ private:
   const Raster& ScaledFrame(int index, int width, int height);
 
   std::shared_ptr<VideoClip> clip_;
-  std::string clipUrl_;      ///< the url `clip_` was loaded from
+  std::string clipUrl_; ///< the url `clip_` was loaded from
   bool playing_ = false;
   bool shown_ = false;
   double time_ = 0;

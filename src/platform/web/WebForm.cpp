@@ -5,8 +5,9 @@ namespace {
 void AppendEscaped(std::string& out, const std::string& text) {
   static const char* hex = "0123456789ABCDEF";
   for (unsigned char c : text) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                 c == '.' || c == '_' || c == '~';
+    bool plain =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+        c == '_' || c == '~';
     if (plain) {
       out += static_cast<char>(c);
       continue;

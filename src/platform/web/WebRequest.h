@@ -13,14 +13,14 @@ public:
   /// A POST of `form` to `url`, not yet sent.
   static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
 
-  std::string url;           ///< where it goes
-  std::string method;        ///< "POST"
-  std::string body;          ///< the request body as sent
-  std::string contentType;   ///< the body's media type
-  bool isDone = false;       ///< the transfer ended (answered, failed or timed out)
-  long responseCode = 0;     ///< HTTP status; 0 when no answer came
-  std::string error;         ///< why the transfer failed; empty when an answer came
-  std::string text;          ///< the answer's body
+  std::string url;         ///< where it goes
+  std::string method;      ///< "POST"
+  std::string body;        ///< the request body as sent
+  std::string contentType; ///< the body's media type
+  bool isDone = false;     ///< the transfer ended (answered, failed or timed out)
+  long responseCode = 0;   ///< HTTP status; 0 when no answer came
+  std::string error;       ///< why the transfer failed; empty when an answer came
+  std::string text;        ///< the answer's body
 };
 
 } // namespace platform
