@@ -172,6 +172,7 @@ TEST_F(Replay, ScriptsThatAreNotExactlyTheFormatFailWithWhereAndWhy) {
        R"(unknown key "valeu")"},
       {R"({"steps": [{"frame": 4294967297, "keyDown": "Space"}], "end": 5})", R"(needs a "frame" number)"},
       {R"({"steps": [{"frame": 1, "expect": "setting", "key": "K", "value": 4294967296}], "end": 5})", "fits 32 bits"},
+      {R"({"steps": [{"frame": 1, "expect": "setting", "key": "K"}], "end": 5})", R"(expect setting needs "value")"},
       {"{\"steps\": [\n  {\"frame\": 1, \"keyDown\": \"Space\"},\n  {\"frame\": 2, \"keyUp\": \"Spcae\"}], \"end\": 5}",
        "step 1 (line 3, column 3)"},
       {"{\"steps\": [\n  {\"frame\": 1,, }], \"end\": 5}", "line 2, column"},

@@ -187,6 +187,11 @@ void ReplayChecks::Add(std::string kind, Check check) { Custom()[std::move(kind)
 
 bool ReplayChecks::Has(std::string_view kind) { return FindBuiltin(kind) || Custom().contains(kind); }
 
+std::vector<std::string_view> ReplayChecks::Needs(std::string_view kind) {
+  const BuiltinKind* k = FindBuiltin(kind);
+  return k ? k->needs : std::vector<std::string_view>{};
+}
+
 std::optional<std::vector<std::string_view>> ReplayChecks::Arguments(std::string_view kind) {
   const BuiltinKind* k = FindBuiltin(kind);
   if (!k) return std::nullopt;

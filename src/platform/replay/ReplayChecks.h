@@ -24,6 +24,8 @@ public:
   static bool Has(std::string_view kind);
   /// The arguments a built-in kind takes; nothing for a kind the game added (it reads its own).
   static std::optional<std::vector<std::string_view>> Arguments(std::string_view kind);
+  /// The arguments a built-in kind cannot do without; none for a kind the game added.
+  static std::vector<std::string_view> Needs(std::string_view kind);
   /// Runs the check of an "expect" step; "" when it holds.
   static std::string Run(Runtime& runtime, const ReplayStep& step);
 };

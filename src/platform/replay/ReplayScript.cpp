@@ -59,8 +59,11 @@ std::string CheckKeys(const json& j, std::string_view action, const std::string&
   }
   for (std::string_view number : kNumberArgs)
     if (j.contains(number) && !j[number].is_number()) return Quoted(number) + " must be a number";
+  if (action == "expect")
+    for (std::string_view need : ReplayChecks::Needs(kind))
+      if (!j.contains(need)) return "expect " + kind + " needs " + Quoted(need);
   int ignored = 0;
-  if (action == "expect" && kind == "setting" && !ReadInt(j["value"], ignored))
+  if (action == "expect" && kind == "setting" && !ReadInt(j.at("value"), ignored))
     return "a setting's \"value\" must be a whole number that fits 32 bits";
   return {};
 }
