@@ -134,6 +134,24 @@ TEST_F(JniBridge, RewardedVideoReportsFromAJavaThreadReachTheFrameThreadOnce) {
   EXPECT_EQ(reports.back().first, "OnAdClosed");
 }
 
+TEST_F(JniBridge, InterstitialLoadsShowsAndReportsNoFillOnTheFrameThread) {
+  std::vector<std::pair<std::string, int>> reports;
+  auto record = [&](const std::string& event, int code, const std::string&) { reports.emplace_back(event, code); };
+  ASSERT_TRUE(host->LoadInterstitial("nofill", true, record));
+  frameThread.Drain();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], (std::pair<std::string, int>{"OnError", 5004}));
+
+  reports.clear();
+  ASSERT_TRUE(host->LoadInterstitial("2041008945668154", true, record));
+  ASSERT_TRUE(host->ShowInterstitial());
+  EXPECT_TRUE(reports.empty());
+  frameThread.Drain();
+  std::vector<std::string> events;
+  for (const auto& [event, code] : reports) events.push_back(event);
+  EXPECT_EQ(events, (std::vector<std::string>{"OnAdLoaded", "OnAdShown", "OnAdExposured", "OnAdClosed"}));
+}
+
 TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThread) {
   platform::FcmConfig config;
   config.normalPlayTime = 1.5f;

@@ -80,7 +80,7 @@ JniHost::~JniHost() {
   }
   JniThread t(vm_);
   if (JNIEnv* env = t.env())
-    for (jobject ref : {activity_, classLoader_, rewardVideo_, fcmService_})
+    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, fcmService_})
       if (ref) env->DeleteGlobalRef(ref);
 }
 
@@ -207,42 +207,66 @@ void JniHost::Deliver(std::int64_t listener, std::string event, int code, std::s
   });
 }
 
+jobject JniHost::NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error) {
+  jclass proxy = FindClass(env, proxyClass, error);
+  if (!proxy) return nullptr;
+  jmethodID make = env->GetMethodID(proxy, "<init>", "(J)V");
+  if (!make) return nullptr;
+  return env->NewObject(proxy, make, static_cast<jlong>(AddListener(std::move(report))));
+}
+
+bool JniHost::CallOnAd(jobject ad, const char* method, const char* what) {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  if (!env || !ad) return Failed(what, "none is loaded");
+  jmethodID m = env->GetMethodID(env->GetObjectClass(ad), method, "()V");
+  if (!m) return Failed(what, t.TakeException());
+  env->CallVoidMethod(ad, m);
+  std::string why = t.TakeException();
+  return why.empty() || Failed(what, why);
+}
+
 bool JniHost::LoadRewardVideo(const std::string& posId, bool muted, Report onReport) {
   JniThread t(vm_);
   JNIEnv* env = t.env();
   std::string error;
   jclass ad = env ? FindClass(env, kRewardVideoClass, error) : nullptr;
-  jclass proxy = ad ? FindClass(env, kRewardProxyClass, error) : nullptr;
-  if (!ad || !proxy) return Failed("rewarded video", error);
-  jmethodID makeProxy = env->GetMethodID(proxy, "<init>", "(J)V");
-  jobject listener =
-      makeProxy ? env->NewObject(proxy, makeProxy, static_cast<jlong>(AddListener(std::move(onReport)))) : nullptr;
-  if (!listener) return Failed("rewarded video", t.TakeException());
+  jobject listener = ad ? NewListener(env, kRewardProxyClass, std::move(onReport), error) : nullptr;
+  if (!listener) return Failed("rewarded video", error.empty() ? t.TakeException() : error);
   jmethodID make = Method(
       env, ad, "<init>",
       "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
   jobject video =
       make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener, static_cast<jboolean>(!muted)) : nullptr;
   if (!video) return Failed("rewarded video", t.TakeException());
-  jmethodID load = env->GetMethodID(ad, "loadAD", "()V");
-  if (!load) return Failed("rewarded video", t.TakeException());
-  env->CallVoidMethod(video, load);
-  if (std::string why = t.TakeException(); !why.empty()) return Failed("rewarded video", why);
   if (rewardVideo_) env->DeleteGlobalRef(rewardVideo_);
   rewardVideo_ = env->NewGlobalRef(video);
-  return true;
+  return CallOnAd(rewardVideo_, "loadAD", "rewarded video");
 }
 
-bool JniHost::ShowRewardVideo() {
+bool JniHost::ShowRewardVideo() { return CallOnAd(rewardVideo_, "showAD", "rewarded video"); }
+
+bool JniHost::LoadInterstitial(const std::string& posId, bool muted, Report onReport) {
   JniThread t(vm_);
   JNIEnv* env = t.env();
-  if (!env || !rewardVideo_) return Failed("rewarded video", "none is loaded");
-  jmethodID show = env->GetMethodID(env->GetObjectClass(rewardVideo_), "showAD", "()V");
-  if (!show) return Failed("rewarded video", t.TakeException());
-  env->CallVoidMethod(rewardVideo_, show);
-  std::string why = t.TakeException();
-  return why.empty() || Failed("rewarded video", why);
+  std::string error;
+  jclass ad = env ? FindClass(env, kInterstitialClass, error) : nullptr;
+  jobject listener = ad ? NewListener(env, kInterstitialProxyClass, std::move(onReport), error) : nullptr;
+  if (!listener) return Failed("interstitial", error.empty() ? t.TakeException() : error);
+  jmethodID make = Method(
+      env, ad, "<init>",
+      "(Landroid/app/Activity;Ljava/lang/String;Lcom/qq/e/ads/interstitial2/UnifiedInterstitialADListener;)V");
+  jobject inter = make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener) : nullptr;
+  if (!inter) return Failed("interstitial", t.TakeException());
+  if (jmethodID setMuted = env->GetMethodID(ad, "setVideoMuted", "(Z)V"))
+    env->CallVoidMethod(inter, setMuted, static_cast<jboolean>(muted));
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("interstitial", why);
+  if (interstitial_) env->DeleteGlobalRef(interstitial_);
+  interstitial_ = env->NewGlobalRef(inter);
+  return CallOnAd(interstitial_, "loadAD", "interstitial");
 }
+
+bool JniHost::ShowInterstitial() { return CallOnAd(interstitial_, "show", "interstitial"); }
 
 jobject JniHost::NewStringList(JNIEnv* env, const HostList& items) {
   jclass listClass = env->FindClass("java/util/ArrayList");

@@ -34,6 +34,8 @@ public:
   static constexpr const char* kFcmServiceClass = "com.m3839.fcm.sdk.HykbFcmSDK";
   static constexpr const char* kReportsClass = "com.tovu.trickfall.bridge.NativeReports";
   static constexpr const char* kRewardProxyClass = "com.tovu.trickfall.bridge.RewardVideoListenerProxy";
+  static constexpr const char* kInterstitialClass = "com.qq.e.ads.interstitial2.UnifiedInterstitialAD";
+  static constexpr const char* kInterstitialProxyClass = "com.tovu.trickfall.bridge.InterstitialListenerProxy";
   static constexpr const char* kFcmProxyClass = "com.tovu.trickfall.bridge.FcmListenerProxy";
 
   /// `activity`: the game's activity (its class loader finds the host's classes).
@@ -56,6 +58,9 @@ public:
   /// Loads a Tencent rewarded video for `posId`; its reports go to `onReport` on the frame thread.
   bool LoadRewardVideo(const std::string& posId, bool muted, Report onReport);
   bool ShowRewardVideo();
+  /// Loads a Tencent unified interstitial for `posId`; its reports go to `onReport` on the frame thread.
+  bool LoadInterstitial(const std::string& posId, bool muted, Report onReport);
+  bool ShowInterstitial();
   /// Builds the anti-addiction configuration in the builder's order and starts the service.
   bool StartFcm(const FcmConfig& config, Report onReport);
 
@@ -65,14 +70,19 @@ public:
 private:
   jclass FindClass(JNIEnv* env, const std::string& name, std::string& error);
   jobject NewStringList(JNIEnv* env, const HostList& items);
+  /// A listener proxy of `proxyClass` whose reports reach `report`; null (with `error`) without it.
+  jobject NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error);
+  /// Calls a method taking nothing on a loaded ad; false (logged) without one or on an exception.
+  bool CallOnAd(jobject ad, const char* method, const char* what);
   std::int64_t AddListener(Report report);
   bool Failed(const std::string& what, const std::string& why);
 
   JavaVM* vm_;
-  jobject activity_ = nullptr;    ///< global reference
-  jobject classLoader_ = nullptr; ///< global reference: the activity's loader
-  jobject rewardVideo_ = nullptr; ///< global reference to the loaded ad
-  jobject fcmService_ = nullptr;  ///< global reference to the started service
+  jobject activity_ = nullptr;     ///< global reference
+  jobject classLoader_ = nullptr;  ///< global reference: the activity's loader
+  jobject rewardVideo_ = nullptr;  ///< global reference to the loaded rewarded video
+  jobject interstitial_ = nullptr; ///< global reference to the loaded interstitial
+  jobject fcmService_ = nullptr;   ///< global reference to the started service
   MainThreadQueue& frameThread_;
   std::mutex mutex_;
   std::map<std::int64_t, Report> listeners_;
