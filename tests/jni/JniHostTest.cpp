@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/Main.h"
+#include "platform/host/AdListener.h"
 #include "platform/host/HostBridge.h"
+#include "platform/jni/JniAdNetwork.h"
 #include "platform/jni/JniHost.h"
 #include "platform/jni/JniThread.h"
 #include "platform/log/Log.h"
@@ -150,6 +152,50 @@ TEST_F(JniBridge, InterstitialLoadsShowsAndReportsNoFillOnTheFrameThread) {
   std::vector<std::string> events;
   for (const auto& [event, code] : reports) events.push_back(event);
   EXPECT_EQ(events, (std::vector<std::string>{"OnAdLoaded", "OnAdShown", "OnAdExposured", "OnAdClosed"}));
+}
+
+/// Writes down what an ad reports.
+struct AdLog final : platform::AdListener {
+  std::vector<std::string> events;
+  void OnAdLoaded() override { events.push_back("loaded"); }
+  void OnVideoCached() override { events.push_back("cached"); }
+  void OnError(const platform::AdError& e) override { events.push_back("error " + std::to_string(e.code)); }
+  void OnRewarded(bool verified, int amount, const std::string& name) override {
+    events.push_back("rewarded " + std::to_string(verified) + " " + std::to_string(amount) + " " + name);
+  }
+  void OnAdClosed() override { events.push_back("closed"); }
+};
+
+platform::AdSlot Slot(platform::AdKind kind, const std::string& placementId) {
+  platform::AdSlot slot;
+  slot.kind = kind;
+  slot.placementId = placementId;
+  return slot;
+}
+
+TEST_F(JniBridge, TheAdaptersAdsAreTheSdksOwnOverTheBridge) {
+  platform::JniAdNetwork network(*host);
+  ASSERT_TRUE(network.Init("1200000001"));
+  platform::AdSlot rewarded = Slot(platform::AdKind::RewardedVideo, "9081449395413432");
+  rewarded.rewardName = "tip";
+  rewarded.rewardAmount = 1;
+  auto log = std::make_shared<AdLog>();
+  std::shared_ptr<platform::Ad> video = network.Create(rewarded);
+  video->SetListener(log);
+  video->Load();
+  video->Show();
+  frameThread.Drain();
+  EXPECT_EQ(log->events, (std::vector<std::string>{"loaded", "cached", "rewarded 1 1 tip", "closed"}));
+
+  auto missed = std::make_shared<AdLog>();
+  std::shared_ptr<platform::Ad> inter = network.Create(Slot(platform::AdKind::Interstitial, "nofill"));
+  inter->SetListener(missed);
+  inter->Load();
+  std::shared_ptr<platform::Ad> banner = network.Create(Slot(platform::AdKind::Banner, "6021002801"));
+  banner->SetListener(missed);
+  banner->Load(); // not over the bridge: said at once, on this thread
+  frameThread.Drain();
+  EXPECT_EQ(missed->events, (std::vector<std::string>{"error -1", "error 5004"}));
 }
 
 TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThread) {
