@@ -86,7 +86,6 @@ private:
   MainThreadQueue& frameThread_;
   std::mutex mutex_;
   std::map<std::int64_t, Report> listeners_;
-  std::int64_t nextListener_ = 1;
 };
 
 } // namespace platform
