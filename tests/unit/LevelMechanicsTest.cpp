@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "UnitFixture.h"
-#include "audio/SoundManager.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scripting/ScriptingTypes.h"
 #include "unit/ChainFall.h"
 #include "unit/DragObjectX.h"
 #include "unit/PushPlatform.h"
@@ -26,9 +24,7 @@ class LevelMechanics : public UnitFixture {
 protected:
   void SetUp() override {
     UnitFixture::SetUp();
-    ScriptingTypes::Register(rt->types());
-    sounds = scene().CreateObject("SoundManager")->AddComponent<SoundManager>();
-    ctrl->curUnit = unit;
+    sounds = AddMechanics();
     GameObject* c = scene().CreateObject("Camera");
     c->SetPosition({0, 0, -10});
     cam = c->AddComponent<platform::Camera>();

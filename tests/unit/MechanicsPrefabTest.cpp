@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "UnitFixture.h"
-#include "audio/SoundManager.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "scripting/ScriptingTypes.h"
 #include "unit/ObjectMovement.h"
 #include "unit/Switch.h"
 #include "unit/TriggerPipe.h"
@@ -21,9 +19,7 @@ class MechanicsPrefab : public UnitFixture {
 protected:
   void SetUp() override {
     UnitFixture::SetUp();
-    ScriptingTypes::Register(rt->types());
-    sounds = scene().CreateObject("SoundManager")->AddComponent<SoundManager>();
-    ctrl->curUnit = unit;
+    sounds = AddMechanics();
     Frames(1);
   }
   bool Played(const std::string& clip) const {

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "audio/SoundManager.h"
 #include "core/GameCtrl.h"
 #include "platform/RuntimeFixture.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/time/Time.h"
+#include "scripting/ScriptingTypes.h"
 #include "unit/UnitMovement.h"
 #include "unit/UnitTypes.h"
 
@@ -49,6 +51,13 @@ protected:
     platform::GameObject* o = scene().Instantiate(*loaded.value);
     o->SetPosition(at);
     return o;
+  }
+  /// Makes the trap and mechanic templates work: their types, the player as the level's unit and
+  /// the sound manager they play through.
+  SoundManager* AddMechanics() {
+    ScriptingTypes::Register(rt->types());
+    ctrl->curUnit = unit;
+    return scene().CreateObject("SoundManager")->AddComponent<SoundManager>();
   }
   platform::Input& input() { return *rt->GetService<platform::Input>(); }
   platform::Rigidbody2D& rig() { return *unit->Rig(); }
