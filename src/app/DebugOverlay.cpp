@@ -108,7 +108,9 @@ void DebugOverlay::DrawOverlay(platform::Painter& painter) {
   }
   ImGui::End();
   ImGui::Render();
+  painter.Flush(); // the game's drawing lies under the panel
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  SDL_RenderFlush(game->sdlRenderer());
 }
 
 void DebugOverlay::DrawClock() {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/Raster.h"
 
@@ -26,7 +27,7 @@ int AlignOf(TextAnchor a) { return static_cast<int>(a) % 3; }
 } // namespace
 
 Painter::Painter(
-    SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height, SDL_Surface* direct)
+    SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height, DrawList* direct)
     : renderer_(renderer), direct_(direct), textures_(textures), fonts_(fonts), width_(width), height_(height) {
   view_.width = width;
   view_.height = height;
@@ -40,6 +41,7 @@ Painter::Pixels Painter::ToPixels(const Rect& r) const {
 
 void Painter::Clear(Color c) {
   if (bakeOnly_) return;
+  if (direct_) return direct_->Fill({0, 0, width_, height_}, {Byte(c.r), Byte(c.g), Byte(c.b), 255});
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
   SDL_RenderClear(renderer_);
@@ -50,6 +52,7 @@ void Painter::FillRect(const Rect& r, Color c) {
   if (bakeOnly_ || Byte(c.a) == 0) return;
   Pixels p = ToPixels(r);
   SDL_Rect dst{p.x, p.y, p.w, p.h};
+  if (direct_) return direct_->Fill(dst, Tint8Of(c));
   // Blending at full alpha gives the colour itself; a plain fill (the loading cover) is far cheaper.
   SDL_SetRenderDrawBlendMode(renderer_, Byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
@@ -95,8 +98,7 @@ void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {
   if (d.angle != 0) return DirectTurnedSprite(d, p);
   const Raster* raster = textures_.Pixels(*d.sprite, p.w, p.h, d.look);
   if (!raster) return Placeholder(d.rect);
-  SDL_RenderFlush(renderer_); // queued drawing lands first
-  raster->Draw(*direct_, p.x, p.y, Tint8Of(d.color));
+  direct_->Draw(*raster, p.x, p.y, Tint8Of(d.color));
 }
 
 void Painter::DirectTurnedSprite(const SpriteDraw& d, const Pixels& p) {
@@ -104,8 +106,7 @@ void Painter::DirectTurnedSprite(const SpriteDraw& d, const Pixels& p) {
   int cx = static_cast<int>(std::lround(d.pivot.x * p.w)), cy = static_cast<int>(std::lround((1 - d.pivot.y) * p.h));
   const TurnedRaster* turned = textures_.Turned(*d.sprite, p.w, p.h, d.look, cx, cy, d.angle);
   if (!turned) return Placeholder(d.rect);
-  SDL_RenderFlush(renderer_); // queued drawing lands first
-  turned->raster->Draw(*direct_, p.x + turned->x, p.y + turned->y, Tint8Of(d.color));
+  direct_->Draw(*turned->raster, p.x + turned->x, p.y + turned->y, Tint8Of(d.color));
 }
 
 void Painter::SlicedSprite(
@@ -121,8 +122,7 @@ void Painter::SlicedSprite(
   const Raster* raster = direct_ ? textures_.Pixels(sprite, tw, th, look) : nullptr;
   SDL_Texture* t = direct_ ? nullptr : textures_.Get(sprite, tw, th, look);
   if (!raster && !t) return Placeholder(r);
-  if (raster) SDL_RenderFlush(renderer_); // queued drawing lands first
-  else Tint(t, color);
+  if (t) Tint(t, color);
   Tint8 tint = Tint8Of(color);
   int b = static_cast<int>(std::lround(border * scale));
   int bx = std::min({b, p.w / 2, tw / 2}), by = std::min({b, p.h / 2, th / 2});
@@ -134,17 +134,22 @@ void Painter::SlicedSprite(
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-      if (raster) raster->DrawStretched(*direct_, src, dst, tint);
+      if (raster) direct_->DrawStretched(*raster, src, dst, tint);
       else SDL_RenderCopy(renderer_, t, &src, &dst);
     }
 }
 
 void Painter::Disc(Vec2 center, float radius, Color c) {
   int d = static_cast<int>(std::lround(radius * 2));
-  SDL_Texture* t = textures_.Disc(d);
-  if (!t || c.a <= 0 || bakeOnly_) return;
-  Tint(t, c);
+  if (d <= 0 || c.a <= 0 || bakeOnly_) return;
   Pixels p = ToPixels({center.x - d / 2.0f, center.y - d / 2.0f, static_cast<float>(d), static_cast<float>(d)});
+  if (direct_) {
+    if (const Raster* raster = textures_.DiscPixels(d)) direct_->Draw(*raster, p.x, p.y, Tint8Of(c));
+    return;
+  }
+  SDL_Texture* t = textures_.Disc(d);
+  if (!t) return;
+  Tint(t, c);
   SDL_Rect dst{p.x, p.y, d, d};
   SDL_RenderCopy(renderer_, t, nullptr, &dst);
 }
@@ -152,8 +157,11 @@ void Painter::Disc(Vec2 center, float radius, Color c) {
 void Painter::Picture(const Raster& raster, Vec2 at) {
   if (!direct_ || bakeOnly_) return;
   Pixels p = ToPixels({at.x, at.y, static_cast<float>(raster.width()), static_cast<float>(raster.height())});
-  SDL_RenderFlush(renderer_); // queued drawing lands first
-  raster.Draw(*direct_, p.x, p.y, {});
+  direct_->Draw(raster, p.x, p.y, {});
+}
+
+void Painter::Flush() {
+  if (direct_) direct_->Flush();
 }
 
 Vec2 Painter::MeasureText(const std::string& text, int pixelSize, int wrapWidth) {
@@ -170,8 +178,7 @@ Vec2 Painter::Text(const TextDraw& d) {
          static_cast<float>(t.width), static_cast<float>(t.height)};
   Pixels p = ToPixels(r);
   if (direct_ && t.raster) {
-    SDL_RenderFlush(renderer_); // queued drawing lands first
-    t.raster->Draw(*direct_, p.x, p.y, Tint8Of(d.color));
+    direct_->Draw(*t.raster, p.x, p.y, Tint8Of(d.color));
   } else {
     Tint(t.texture, d.color);
     SDL_Rect dst{p.x, p.y, t.width, t.height};

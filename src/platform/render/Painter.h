@@ -8,10 +8,10 @@
 #include "platform/render/TextureCache.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace platform {
 
+class DrawList;
 class FontCache;
 class Raster;
 
@@ -55,10 +55,10 @@ struct WorldView {
 /// Draws on the current target in screen pixels (origin bottom-left, y up).
 class Painter {
 public:
-  /// `direct`, when given, is the surface the renderer draws on: sprites are drawn straight into
-  /// it, which is several times faster than the software renderer's blitters.
+  /// `direct`, when given, draws on the frame surface with our own rasteriser (several times
+  /// faster than the software renderer's blitters); its drawing lands at `Flush`.
   Painter(SDL_Renderer* renderer, TextureCache& textures, FontCache& fonts, int width, int height,
-          SDL_Surface* direct = nullptr);
+          DrawList* direct = nullptr);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -81,6 +81,8 @@ public:
   /// Pixels made at run time (a video frame), unscaled, bottom-left corner at `at`; only on the
   /// frame surface, which is where overlays draw.
   void Picture(const Raster& raster, Vec2 at);
+  /// Lands what was drawn on the frame surface, before anything draws there through the renderer.
+  void Flush();
   /// Draws the text and returns the pixel size of the block.
   Vec2 Text(const TextDraw& d);
   /// The pixel size of a text block without drawing it.
@@ -99,7 +101,7 @@ private:
   void DirectTurnedSprite(const SpriteDraw& d, const Pixels& p);
 
   SDL_Renderer* renderer_;
-  SDL_Surface* direct_;
+  DrawList* direct_;
   TextureCache& textures_;
   FontCache& fonts_;
   int width_;

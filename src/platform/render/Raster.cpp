@@ -89,9 +89,19 @@ void Raster::FindRuns() {
   rowStart_.push_back(static_cast<int>(runs_.size()));
 }
 
-void Raster::Draw(SDL_Surface& frame, int x, int y, Tint8 tint) const {
+bool Raster::Covers(int x, int y, int width, Rows rows) const {
+  if (rows.begin < y || rows.end > y + height()) return false;
+  for (int row = rows.begin - y; row < rows.end - y; ++row) {
+    auto first = runs_.begin() + rowStart_[row], last = runs_.begin() + rowStart_[row + 1];
+    if (std::none_of(first, last, [&](const Run& r) { return r.opaque && r.begin <= -x && r.end >= width - x; }))
+      return false;
+  }
+  return true;
+}
+
+void Raster::Draw(SDL_Surface& frame, int x, int y, Tint8 tint, Rows rows) const {
   int x0 = std::max(0, x) - x, x1 = std::min(frame.w, x + width()) - x;
-  int y0 = std::max(0, y), y1 = std::min(frame.h, y + height());
+  int y0 = std::max({0, y, rows.begin}), y1 = std::min({frame.h, y + height(), rows.end});
   ByTint(tint, [&](auto plain) {
     constexpr bool kPlain = decltype(plain)::value;
     for (int row = y0; row < y1; ++row) {
@@ -110,13 +120,13 @@ void Raster::Draw(SDL_Surface& frame, int x, int y, Tint8 tint) const {
   });
 }
 
-void Raster::DrawStretched(SDL_Surface& frame, const SDL_Rect& from, const SDL_Rect& to, Tint8 tint) const {
+void Raster::DrawStretched(SDL_Surface& frame, const SDL_Rect& from, const SDL_Rect& to, Tint8 tint, Rows rows) const {
   if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
   // Source steps in 16.16 fixed point, sampling at the middle of each target pixel.
   std::int64_t stepX = (static_cast<std::int64_t>(from.w) << 16) / to.w;
   std::int64_t stepY = (static_cast<std::int64_t>(from.h) << 16) / to.h;
   int x0 = std::max(0, to.x), x1 = std::min(frame.w, to.x + to.w);
-  int y0 = std::max(0, to.y), y1 = std::min(frame.h, to.y + to.h);
+  int y0 = std::max({0, to.y, rows.begin}), y1 = std::min({frame.h, to.y + to.h, rows.end});
   ByTint(tint, [&](auto plain) {
     constexpr bool kPlain = decltype(plain)::value;
     for (int row = y0; row < y1; ++row) {
@@ -126,6 +136,28 @@ void Raster::DrawStretched(SDL_Surface& frame, const SDL_Rect& from, const SDL_R
       for (int col = x0; col < x1; ++col, u += stepX) Put<kPlain>(d[col], s[u >> 16], tint);
     }
   });
+}
+
+void Raster::Fill(SDL_Surface& frame, const SDL_Rect& to, Tint8 color, Rows rows) {
+  int x0 = std::max(0, to.x), x1 = std::min(frame.w, to.x + to.w);
+  int y0 = std::max({0, to.y, rows.begin}), y1 = std::min({frame.h, to.y + to.h, rows.end});
+  if (x0 >= x1 || color.a == 0) return;
+  Uint32 solid = 0xFF000000u | (color.r << 16) | (color.g << 8) | color.b;
+  // The colour's share of each pixel is the same everywhere, so it is worked out once.
+  Uint32 a = color.a, k = 255 - a;
+  Uint32 rb = (solid & 0xFF00FFu) * a + 0x7F007Fu, g = color.g * a + 0x7Fu;
+  for (int row = y0; row < y1; ++row) {
+    Uint32* d = FrameRow(frame, row);
+    if (a == 255) {
+      SDL_Rect line{x0, row, x1 - x0, 1};
+      SDL_FillRect(&frame, &line, solid);
+      continue;
+    }
+    for (int col = x0; col < x1; ++col) {
+      Uint32 q = d[col];
+      d[col] = 0xFF000000u | Div255Pair(rb + (q & 0xFF00FFu) * k) | (Div255Pair(g + ((q >> 8) & 0xFFu) * k) << 8);
+    }
+  }
 }
 
 void Raster::InsideSpan(float u, float du, float limit, int& first, int& last) {

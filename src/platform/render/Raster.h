@@ -18,6 +18,12 @@ struct Tint8 {
   bool plain() const { return (r & g & b & a) == 255; }
 };
 
+/// The frame rows a draw may touch: [begin, end), so bands of one frame can be drawn side by side.
+struct Rows {
+  int begin = 0;     ///< first row
+  int end = 1 << 30; ///< one past the last row
+};
+
 class Raster;
 
 /// A raster turned about a pivot, and where its top-left lands from the unturned one's.
@@ -40,10 +46,16 @@ public:
   /// The pixels, for making a renderer texture of them.
   SDL_Surface* surface() const { return pixels_.get(); }
 
+  /// Whether an untinted draw at (x, y) puts opaque pixels on every frame column in [0, width)
+  /// of the rows, hiding whatever was drawn there before.
+  bool Covers(int x, int y, int width, Rows rows) const;
+
   /// Unscaled, top-left corner at (x, y) in frame rows.
-  void Draw(SDL_Surface& frame, int x, int y, Tint8 tint) const;
+  void Draw(SDL_Surface& frame, int x, int y, Tint8 tint, Rows rows = {}) const;
   /// The part `from` of the raster stretched over `to` (frame rows), nearest pixel.
-  void DrawStretched(SDL_Surface& frame, const SDL_Rect& from, const SDL_Rect& to, Tint8 tint) const;
+  void DrawStretched(SDL_Surface& frame, const SDL_Rect& from, const SDL_Rect& to, Tint8 tint, Rows rows = {}) const;
+  /// `color` over the rectangle `to` (frame rows); at alpha 255 it replaces the pixels.
+  static void Fill(SDL_Surface& frame, const SDL_Rect& to, Tint8 color, Rows rows = {});
   /// Turned `degrees` counter-clockwise on screen about the pivot (whole pixels from the
   /// top-left, so the samples fall on the frame's pixel centres wherever it is drawn); bilinear.
   TurnedRaster Turned(int pivotX, int pivotY, float degrees) const;

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <tuple>
 
 #include "platform/log/Log.h"
 #include "platform/object/GameObject.h"
+#include "platform/render/BandPool.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/Overlay.h"
@@ -39,6 +42,10 @@ WorldView ViewOf(const Camera& camera, int width, int height) {
   v.height = height;
   return v;
 }
+
+/// Threads besides the frame's own that draw bands of it: a few, since past that the memory
+/// bus, not the cores, sets the pace.
+int BandThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) - 1; }
 
 std::vector<Camera*> CamerasByDepth() {
   std::vector<Camera*> cams = Camera::allCameras();
@@ -83,6 +90,7 @@ void Renderer::Remove(Drawable& d) { std::erase(drawables_, &d); }
 void Renderer::Remove(Overlay& o) { std::erase(overlays_, &o); }
 
 void Renderer::DestroyTarget() {
+  draws_.reset();
   fonts_.reset();
   textures_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -105,6 +113,8 @@ void Renderer::EnsureTarget() {
   sdl_ = SDL_CreateSoftwareRenderer(frame_);
   textures_ = std::make_unique<TextureCache>(sdl_, runtime_.resources());
   fonts_ = std::make_unique<FontCache>(sdl_, fontFile_);
+  if (!bands_) bands_ = std::make_unique<BandPool>(BandThreads());
+  draws_ = std::make_unique<DrawList>(*frame_, *bands_);
 }
 
 void Renderer::DrawWorld(Painter& painter, const Camera& camera, bool culled) {
@@ -125,7 +135,7 @@ void Renderer::DrawWorld(Painter& painter, const Camera& camera, bool culled) {
 
 void Renderer::DrawFrame() {
   EnsureTarget();
-  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, frame_);
+  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, draws_.get());
   std::vector<Camera*> cams = CamerasByDepth();
   Camera* main = Camera::main();
   painter.Clear(main ? main->backgroundColor : cams.empty() ? Color{0, 0, 0, 1} : cams.front()->backgroundColor);
@@ -138,13 +148,14 @@ void Renderer::DrawFrame() {
     return a->overlayOrder() < b->overlayOrder();
   });
   for (Overlay* o : overlays) o->DrawOverlay(painter);
+  painter.Flush();
   SDL_RenderFlush(sdl_);
 }
 
 void Renderer::Prepare() {
   if (!runtime_.options().drawEveryFrame) return;
   EnsureTarget();
-  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, frame_);
+  Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, draws_.get());
   painter.SetBakeOnly(true);
   for (Camera* cam : CamerasByDepth()) {
     painter.SetView(ViewOf(*cam, frame_->w, frame_->h));

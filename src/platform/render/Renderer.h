@@ -16,7 +16,9 @@ struct SDL_Window;
 
 namespace platform {
 
+class BandPool;
 class Camera;
+class DrawList;
 class Drawable;
 class FontCache;
 class Overlay;
@@ -25,8 +27,8 @@ class Runtime;
 class TextureCache;
 
 /// Draws the world through the enabled cameras and the overlays over it, once per frame.
-/// The picture is drawn by SDL's software renderer into a frame surface, the same with a window
-/// or headless; the window only shows a copy, so screenshots match what a player sees.
+/// The picture is drawn in software into a frame surface, in bands on several threads, the same
+/// with a window or headless; the window only shows a copy, so screenshots match what a player sees.
 class Renderer final : public Service {
 public:
   explicit Renderer(Runtime& runtime);
@@ -87,6 +89,8 @@ private:
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<BandPool> bands_;
+  std::unique_ptr<DrawList> draws_;
   std::vector<Drawable*> drawables_;
   std::vector<Overlay*> overlays_;
   bool drawn_ = false; ///< a frame was drawn by Render

@@ -284,13 +284,24 @@ const TurnedRaster* TextureCache::Turned(
 }
 
 SDL_Texture* TextureCache::Disc(int diameter) {
+  Baked* b = FindDisc(diameter);
+  return b ? TextureOf(*b) : nullptr;
+}
+
+const Raster* TextureCache::DiscPixels(int diameter) {
+  Baked* b = FindDisc(diameter);
+  return b ? b->raster.get() : nullptr;
+}
+
+TextureCache::Baked* TextureCache::FindDisc(int diameter) {
   if (diameter <= 0) return nullptr;
   Key key{"#disc", diameter, diameter, {}};
   if (auto it = baked_.find(key); it != baked_.end()) {
     it->second.lastUsed = frame_;
-    return TextureOf(it->second);
+    return &it->second;
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, diameter, diameter, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
   auto* px = static_cast<Uint32*>(s->pixels);
   float r = diameter / 2.0f;
   for (int y = 0; y < diameter; ++y)
@@ -299,7 +310,7 @@ SDL_Texture* TextureCache::Disc(int diameter) {
       float cover = std::clamp(r - d + 0.5f, 0.0f, 1.0f);
       px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(cover * 255) << 24) | 0xFFFFFFu;
     }
-  return TextureOf(baked_[key] = Upload(s, {}));
+  return &(baked_[key] = Upload(s, {}));
 }
 
 void TextureCache::EndFrame() {

@@ -57,6 +57,8 @@ public:
   void BakeWanted();
   /// A white anti-aliased disc of the given diameter in pixels.
   SDL_Texture* Disc(int diameter);
+  /// The same disc's pixels, for the painter's own drawing.
+  const Raster* DiscPixels(int diameter);
   /// Forgets textures that were not used recently; called once per frame.
   void EndFrame();
 
@@ -83,6 +85,7 @@ private:
   Baked* Keep(const Key& key, Source& source, SDL_Surface* raster);
   /// Applies the look; the raster keeps the surface.
   Baked Upload(SDL_Surface* surface, TextureLook look);
+  Baked* FindDisc(int diameter);
   /// The renderer's texture of the baked pixels, made once; null when it cannot be made.
   SDL_Texture* TextureOf(Baked& baked);
 
