@@ -14,6 +14,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/Canvas.h"
 #include "screens/ChapterPanel.h"
 #include "screens/LevelPanel.h"
 #include "screens/LoadingPanel.h"
@@ -245,8 +246,14 @@ void GameCtrl::LoadLevel(int chapter, int level, LoadLevelCallBack cb) {
     ChangeGameState(EGameState::Game);
     if (LoadingPanel* loading = loadingPanel.Get()) loading->CallHide();
   }
-  // Behind the loading cover, so the level's first drawn frame does not rasterise its art.
-  if (platform::Renderer* renderer = platform::Renderer::Find()) renderer->Prepare();
+  // Behind the loading cover, so neither the level's first drawn frame nor its end screen
+  // rasterises art.
+  if (platform::Renderer* renderer = platform::Renderer::Find()) {
+    renderer->Prepare([this](platform::Painter& painter) {
+      for (BasePanelUI* panel : PlayPanels())
+        if (panel) platform::Canvas::BakeArt(*panel->gameObject(), painter);
+    });
+  }
   SDKManager::Instance()->LoadInterAd();
   SDKManager::Instance()->LoadRewardVideo();
 }
@@ -295,6 +302,10 @@ void GameCtrl::DecideOutcome(bool result) {
   ChangeGameState(EGameState::Menu);
 }
 
+std::array<BasePanelUI*, 3> GameCtrl::PlayPanels() const {
+  return {resultPanel.Get(), pausePanel.Get(), tipPanel.Get()};
+}
+
 bool GameCtrl::ResultUntouched() const {
   const ResultPanel* result = resultPanel.Get();
   return levelOver && result && result->IsShow();
@@ -303,9 +314,7 @@ bool GameCtrl::ResultUntouched() const {
 void GameCtrl::QuickRestart() {
   if (!curGameLevel) return;
   if (levelOutcome && !levelOver) GameOver(*levelOutcome, false);
-  for (BasePanelUI* panel :
-       {static_cast<BasePanelUI*>(resultPanel.Get()), static_cast<BasePanelUI*>(pausePanel.Get()),
-        static_cast<BasePanelUI*>(tipPanel.Get())})
+  for (BasePanelUI* panel : PlayPanels())
     if (panel && panel->IsShow()) panel->Hide();
   ResetCurLevel();
   // Straight back into play: the loading cover is for arriving in a level, not for a retry.

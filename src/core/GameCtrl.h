@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/reflect/ValueType.h"
 
+class BasePanelUI;
 class StartPanel;
 class ChapterPanel;
 class LevelPanel;
@@ -109,4 +111,6 @@ private:
   const platform::GameObject* LevelTemplate(const std::string& levelName);
   /// The "coming soon" notice of a level that cannot be played yet.
   void ShowComingSoon();
+  /// The panels play itself can open (any of them may be missing).
+  std::array<BasePanelUI*, 3> PlayPanels() const;
 };

@@ -66,6 +66,19 @@ TEST_F(RenderFixture, SpriteLandsOnThePixelsOfItsWorldPosition) {
   EXPECT_PRED2(Near, At(667 + 21, 375), kBlack);
 }
 
+// Art that grows a little is stretched from the size it was baked at (rasterising every size it
+// passes through would stall the frame), and still covers exactly its new rectangle.
+TEST_F(RenderFixture, GrowingArtCoversItsNewSize) {
+  SpriteRenderer* sr = Sprite(scene(), "Red", {0, 0});
+  Frames(1);
+  sr->gameObject()->SetLocalScale({1.08f, 1.08f, 1}); // 75 px to 81, within an eighth
+  Frames(1);
+  EXPECT_PRED2(Near, At(667 + 39, 375), kRed);
+  EXPECT_PRED2(Near, At(667 - 39, 375 + 39), kRed);
+  EXPECT_PRED2(Near, At(667 + 42, 375), kBlack);
+  EXPECT_PRED2(Near, At(667, 375 - 42), kBlack);
+}
+
 TEST_F(RenderFixture, MirroringFlipsAboutThePivot) {
   struct Case {
     bool flipX, flipY;

@@ -152,7 +152,7 @@ void Renderer::DrawFrame() {
   SDL_RenderFlush(sdl_);
 }
 
-void Renderer::Prepare() {
+void Renderer::Prepare(const std::function<void(Painter&)>& alsoBake) {
   if (!runtime_.options().drawEveryFrame) return;
   EnsureTarget();
   Painter painter(sdl_, *textures_, *fonts_, frame_->w, frame_->h, draws_.get());
@@ -162,6 +162,7 @@ void Renderer::Prepare() {
     DrawWorld(painter, *cam, false);
   }
   for (Overlay* o : overlays_) o->DrawOverlay(painter);
+  if (alsoBake) alsoBake(painter);
   textures_->BakeWanted();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,9 @@ public:
 
   void Render() override;
   /// Bakes now, without drawing, the art of everything the cameras could show and of the
-  /// overlays, so that the next drawn frame finds it ready (called behind a loading cover).
-  void Prepare();
+  /// overlays, so that the next drawn frame finds it ready (called behind a loading cover);
+  /// `alsoBake` adds what is not shown yet, with the bake-only painter.
+  void Prepare(const std::function<void(Painter&)>& alsoBake = {});
   /// Draws the current state and writes it as a PNG; false (logged) on failure.
   bool CaptureScreen(const std::string& pngFile);
   /// Draws only `camera`'s view into a width × height PNG; false (logged) on failure.

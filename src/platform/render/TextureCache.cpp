@@ -269,6 +269,23 @@ const Raster* TextureCache::Pixels(const std::string& path, int width, int heigh
   return b ? b->raster.get() : nullptr;
 }
 
+const Raster* TextureCache::NearPixels(const std::string& path, int width, int height, TextureLook look) {
+  auto near = [](int have, int want) { return std::abs(have - want) <= std::max(1, want / 8); };
+  Baked* best = nullptr;
+  int bestOff = 0;
+  std::tuple<const std::string&, int, int, TextureLook> first{path, 0, 0, TextureLook{}};
+  for (auto it = baked_.lower_bound(first); it != baked_.end() && std::get<0>(it->first) == path; ++it) {
+    auto [w, h, itsLook] = std::tuple{std::get<1>(it->first), std::get<2>(it->first), std::get<3>(it->first)};
+    int off = std::abs(w - width) + std::abs(h - height);
+    if (itsLook != look || !near(w, width) || !near(h, height) || (best && off >= bestOff)) continue;
+    best = &it->second;
+    bestOff = off;
+  }
+  if (!best) return nullptr;
+  best->lastUsed = frame_;
+  return best->raster.get();
+}
+
 const TurnedRaster* TextureCache::Turned(
     const std::string& path, int width, int height, TextureLook look, int pivotX, int pivotY, float degrees) {
   TurnKey key{Key{path, width, height, look}, pivotX, pivotY, degrees};

@@ -28,14 +28,15 @@ void LayoutTree(GameObject& o) {
   }
 }
 
-void DrawTree(GameObject& o, Painter& painter, float alpha) {
-  if (!o.activeSelf()) return;
+/// `hiddenToo`: inactive objects as well (only to bake their art).
+void DrawTree(GameObject& o, Painter& painter, float alpha, bool hiddenToo = false) {
+  if (!o.activeSelf() && !hiddenToo) return;
   if (auto* group = o.GetComponent<CanvasGroup>(); group && group->enabled()) alpha *= group->alpha;
   // Hidden panels that fade in are baked ahead too.
   if (alpha <= 0 && !painter.bakeOnly()) return;
   for (Graphic* g : o.GetComponents<Graphic>())
     if (g->enabled()) g->DrawGraphic(painter, alpha);
-  for (int i = 0; i < o.childCount(); ++i) DrawTree(*o.GetChild(i), painter, alpha);
+  for (int i = 0; i < o.childCount(); ++i) DrawTree(*o.GetChild(i), painter, alpha, hiddenToo);
 }
 
 GameObject* HitTree(GameObject& o, Vec2 screen) {
@@ -104,6 +105,10 @@ void Canvas::Layout() {
 }
 
 GameObject* Canvas::Raycast(Vec2 screen) { return HitTree(*gameObject(), screen); }
+
+void Canvas::BakeArt(GameObject& root, Painter& painter) {
+  if (painter.bakeOnly()) DrawTree(root, painter, 1, true);
+}
 
 void Canvas::DrawOverlay(Painter& painter) {
   Layout();

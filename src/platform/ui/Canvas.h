@@ -23,6 +23,9 @@ public:
   void Layout();
   /// The topmost element under a screen point that takes pointers, or null.
   GameObject* Raycast(Vec2 screen);
+  /// With a bake-only painter, notes the art of the tree, shown or not, so that a panel's first
+  /// showing finds it ready.
+  static void BakeArt(GameObject& root, Painter& painter);
   /// Enabled canvases that are not inside another canvas.
   static const std::vector<Canvas*>& roots();
 
