@@ -196,7 +196,9 @@ void LevelTable(int width, int height, bool window = false) {
   std::printf("  %-24s %8s %12s %10s %10s %7s\n", "level", "load", "first frame", "p99", "max", "frames");
   double worstFirst = 0, worstP99 = 0;
   for (const auto& [name, file] : WinningReplays()) {
-    LevelRun r = PlayLevel(name, file, window, width, height);
+    // Touches are points of one screen size; a level that is won by touching has a run per size.
+    fs::path sized = file.parent_path() / ("win-" + std::to_string(width) + "x" + std::to_string(height) + ".json");
+    LevelRun r = PlayLevel(name, fs::exists(sized) ? sized : file, window, width, height);
     worstFirst = std::max(worstFirst, r.firstFrameMs);
     worstP99 = std::max(worstP99, r.p99Ms);
     std::printf(

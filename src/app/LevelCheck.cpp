@@ -58,8 +58,10 @@ std::string LevelCheck::Play(
   fs::path store = fs::temp_directory_path() / ("trickfall-check-" + std::to_string(::getpid()) + ".db");
   fs::remove(store);
   options.settingsFile = store.string();
-  options.debug = true;           // replays read log lines
-  options.drawEveryFrame = false; // a replay only reads state; drawing would only cost time
+  options.debug = true;                                    // replays read log lines
+  options.drawEveryFrame = false;                          // a replay only reads state; drawing would only cost time
+  options.screenWidth = static_cast<int>(script.screen.x); // its touches are points of that screen
+  options.screenHeight = static_cast<int>(script.screen.y);
   std::string error;
   auto rt = StartGame(options, error);
   if (!rt) return error;

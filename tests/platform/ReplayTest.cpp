@@ -6,6 +6,7 @@
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/render/Screen.h"
 #include "platform/replay/ReplayRecorder.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/replay/ReplayVariant.h"
@@ -105,6 +106,21 @@ TEST_F(Replay, InputsAndEveryCheckKindPass) {
   EXPECT_TRUE(r.ok) << r.frame << ": " << r.reason;
   EXPECT_EQ(rt->frameCount(), 10);
   EXPECT_EQ(Input::pointers().size(), 1u) << "the tap was released; the touch is still held";
+}
+
+// Touches are screen points: on a screen of another size they would land elsewhere in the
+// level, so such a script is refused up front; keys and taps of elements play anywhere.
+TEST_F(Replay, TouchesOfAnotherScreenSizeAreRefusedBeforeAnyFrame) {
+  platform::Screen::SetSize(2400, 1080);
+  ReplayResult touch = Play(R"({"steps": [{"frame": 1, "touchDown": [10, 20]}], "end": 2})");
+  EXPECT_FALSE(touch.ok);
+  EXPECT_EQ(touch.frame, 0);
+  EXPECT_NE(touch.reason.find("points of a 1334x750 screen, and this one is 2400x1080"), std::string::npos)
+      << touch.reason;
+  EXPECT_TRUE(Play(R"({"steps": [{"frame": 1, "touchDown": [10, 20]}], "end": 2, "screen": [2400, 1080]})").ok);
+  EXPECT_TRUE(
+      Play(R"({"steps": [{"frame": 1, "keyDown": "Space"}, {"frame": 1, "tap": "Canvas/Play"}], "end": 3})").ok);
+  EXPECT_FALSE(Play(R"({"steps": [], "end": 2, "screen": [0, 750]})").ok);
 }
 
 TEST_F(Replay, FirstFailedCheckNamesItselfAndItsFrame) {

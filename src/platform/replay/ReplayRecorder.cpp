@@ -7,6 +7,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Screen.h"
 
 namespace platform {
 namespace {
@@ -53,7 +54,8 @@ bool ReplayRecorder::Stop() {
   }
   out << "// Recorded while playing; frames are 1/30 s.\n{\n  \"steps\": [\n";
   for (size_t i = 0; i < steps_.size(); ++i) out << steps_[i] << (i + 1 < steps_.size() ? ",\n" : "\n");
-  out << "  ],\n  \"end\": " << frame_ << "\n}\n";
+  out << "  ],\n  \"end\": " << frame_ << ",\n  \"screen\": [" << Screen::width() << ", " << Screen::height()
+      << "]\n}\n";
   Log::Info("replay: saved " + file_ + " (" + std::to_string(frame_) + " frames)");
   return static_cast<bool>(out);
 }

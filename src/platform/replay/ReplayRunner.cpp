@@ -1,10 +1,12 @@
 #include "platform/replay/ReplayRunner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/replay/ReplayScript.h"
 #include "platform/runtime/Runtime.h"
 
@@ -48,7 +50,20 @@ ReplayResult ReplayRunner::Run(const ReplayScript& script, std::string_view file
       return Failed(
           0, std::string(fileName) + ": step " + std::to_string(step.index) + ": unknown check kind \"" + step.name +
                  "\"");
+  if (std::string why = ScreenMismatch(script); !why.empty()) return Failed(0, std::string(fileName) + ": " + why);
   return Play(script);
+}
+
+std::string ReplayRunner::ScreenMismatch(const ReplayScript& script) {
+  // A touch is a screen point, and on another screen the camera frames the level differently
+  // (wider, or held elsewhere by the level's edges), so no mapping would touch the same thing.
+  auto touches = [](const ReplayStep& s) { return s.kind == ReplayStep::Kind::Pointer; };
+  Vec2 now{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  if (now == script.screen || std::none_of(script.steps.begin(), script.steps.end(), touches)) return {};
+  auto size = [](Vec2 v) {
+    return std::to_string(static_cast<int>(v.x)) + "x" + std::to_string(static_cast<int>(v.y));
+  };
+  return "its touches are points of a " + size(script.screen) + " screen, and this one is " + size(now);
 }
 
 ReplayResult ReplayRunner::Play(const ReplayScript& script) {

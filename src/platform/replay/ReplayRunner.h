@@ -51,6 +51,8 @@ private:
   ReplayResult Play(const ReplayScript& script);
   /// Gives the step's input; returns "" or why it could not.
   std::string Give(Input& input, const ReplayStep& step, int frame);
+  /// Why the script's touches cannot be played on this screen, or "".
+  static std::string ScreenMismatch(const ReplayScript& script);
 
   struct Release {
     int frame;   ///< frame before which the pointer is lifted

@@ -152,12 +152,15 @@ Result<ReplayScript> ReplayScript::Parse(std::string_view text, std::string_view
   const json& doc = parsed.value;
   if (!doc.is_object()) return Result<ReplayScript>::Fail(file + ": line 1, column 1: not a JSON object");
   for (const auto& [key, value] : doc.items())
-    if (key != "steps" && key != "end")
+    if (key != "steps" && key != "end" && key != "screen")
       return Result<ReplayScript>::Fail(
-          file + ": unknown key " + Quoted(key) + " (a script has \"steps\" and \"end\")");
+          file + ": unknown key " + Quoted(key) + " (a script has \"steps\", \"end\" and \"screen\")");
   Result<ReplayScript> out;
   if (!doc.contains("end") || !ReadInt(doc["end"], out.value.endFrame) || out.value.endFrame < 1)
     return Result<ReplayScript>::Fail(file + ": \"end\" must be a frame number from 1");
+  if (doc.contains("screen") &&
+      (!ReadPoint(doc["screen"], out.value.screen) || out.value.screen.x < 1 || out.value.screen.y < 1))
+    return Result<ReplayScript>::Fail(file + ": \"screen\" must be a size [width, height] in pixels");
   const json& steps = doc.value("steps", json::array());
   if (!steps.is_array()) return Result<ReplayScript>::Fail(file + ": \"steps\" must be a list");
   const std::vector<size_t> offsets = StepOffsets(text);

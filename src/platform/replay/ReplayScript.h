@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/data/Result.h"
+#include "platform/math/Vec2.h"
 #include "platform/replay/ReplayStep.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ namespace platform {
 struct ReplayScript {
   std::vector<ReplayStep> steps; ///< in frame order; steps of one frame in file order
   int endFrame = 0;              ///< last frame to run
+  Vec2 screen{1334, 750};        ///< the screen size its points were made on ("screen")
 
   /// Reads a script; the error names `fileName` and the step at fault.
   static Result<ReplayScript> Parse(std::string_view text, std::string_view fileName);
