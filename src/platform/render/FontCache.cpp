@@ -21,7 +21,8 @@ FontCache::FontCache(SDL_Renderer* renderer, std::string fontFile)
 }
 
 FontCache::~FontCache() {
-  for (auto& [key, e] : texts_) SDL_DestroyTexture(e.text.texture);
+  for (auto& [key, e] : texts_)
+    if (e.text.texture) SDL_DestroyTexture(e.text.texture);
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
   TTF_Quit();
 }
@@ -37,16 +38,27 @@ TTF_Font* FontCache::Font(int pixelSize) {
   return font;
 }
 
-TextTexture FontCache::Get(const std::string& utf8, int pixelSize, int wrapWidth, int align) {
+TextTexture FontCache::Get(const std::string& utf8, int pixelSize, int wrapWidth, int align, bool texture) {
   if (utf8.empty() || pixelSize <= 0) return {};
   if (pixelSize > kMaxPixelSize) pixelSize = kMaxPixelSize;
   Key key{utf8, pixelSize, wrapWidth, align};
-  if (auto it = texts_.find(key); it != texts_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.text;
+  auto it = texts_.find(key);
+  if (it == texts_.end()) it = Render(key);
+  if (it == texts_.end()) return {};
+  Entry& e = it->second;
+  e.lastUsed = frame_;
+  if (texture && !e.text.texture) {
+    // Made only for drawing through the renderer: the frame is drawn from the raster.
+    e.text.texture = SDL_CreateTextureFromSurface(renderer_, e.raster->surface());
+    if (e.text.texture) SDL_SetTextureBlendMode(e.text.texture, SDL_BLENDMODE_BLEND);
   }
+  return e.text;
+}
+
+std::map<FontCache::Key, FontCache::Entry>::iterator FontCache::Render(const Key& key) {
+  const auto& [utf8, pixelSize, wrapWidth, align] = key;
   TTF_Font* font = Font(pixelSize);
-  if (!font) return {};
+  if (!font) return texts_.end();
   TTF_SetFontWrappedAlign(
       font,
       align == 1   ? TTF_WRAPPED_ALIGN_CENTER
@@ -54,14 +66,13 @@ TextTexture FontCache::Get(const std::string& utf8, int pixelSize, int wrapWidth
                    : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* s =
       TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-  if (!s) return {};
-  TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
-  if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  if (!s) return texts_.end();
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(s);
-  Entry& e = texts_[key] = {t, argb ? std::make_unique<Raster>(argb) : nullptr, frame_};
+  if (!argb) return texts_.end();
+  Entry& e = texts_[key] = {{nullptr, argb->w, argb->h}, std::make_unique<Raster>(argb), frame_};
   e.text.raster = e.raster.get();
-  return e.text;
+  return texts_.find(key);
 }
 
 void FontCache::EndFrame() {
@@ -69,7 +80,7 @@ void FontCache::EndFrame() {
   if (texts_.size() <= kKeepTexts) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
-      SDL_DestroyTexture(it->second.text.texture);
+      if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
       it = texts_.erase(it);
     } else {
       ++it;

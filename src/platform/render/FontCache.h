@@ -15,10 +15,10 @@ class Raster;
 
 /// A line block of text rendered white (tinted when drawn) and its size in pixels.
 struct TextTexture {
-  SDL_Texture* texture = nullptr; ///< null when the text is empty or the font is missing
+  SDL_Texture* texture = nullptr; ///< only when asked for
   int width = 0;                  ///< block width in pixels
   int height = 0;                 ///< block height in pixels
-  const Raster* raster = nullptr; ///< the same pixels, for drawing straight into the frame
+  const Raster* raster = nullptr; ///< the pixels; null when the text is empty or the font is missing
 };
 
 /// The game font (CJK included) by pixel size, and textures of recently drawn texts.
@@ -31,8 +31,8 @@ public:
   FontCache& operator=(const FontCache&) = delete;
 
   /// `utf8` at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), lines aligned
-  /// by `align` (0 left, 1 centre, 2 right).
-  TextTexture Get(const std::string& utf8, int pixelSize, int wrapWidth, int align);
+  /// by `align` (0 left, 1 centre, 2 right); `texture`: also as a texture of the renderer.
+  TextTexture Get(const std::string& utf8, int pixelSize, int wrapWidth, int align, bool texture = false);
   /// Forgets text textures that were not used recently; called once per frame.
   void EndFrame();
   /// The font used when the data folder brings none.
@@ -46,6 +46,8 @@ private:
     std::uint64_t lastUsed = 0;
   };
   TTF_Font* Font(int pixelSize);
+  /// Renders the text of `key` into a new entry; end() when it cannot.
+  std::map<Key, Entry>::iterator Render(const Key& key);
 
   SDL_Renderer* renderer_;
   std::string fontFile_;

@@ -175,15 +175,15 @@ Vec2 Painter::MeasureText(const std::string& text, int pixelSize, int wrapWidth)
 
 Vec2 Painter::Text(const TextDraw& d) {
   int wrap = d.wrap ? std::max(1, static_cast<int>(d.box.width)) : 0;
-  TextTexture t = fonts_.Get(*d.text, d.pixelSize, wrap, AlignOf(d.alignment));
-  if (!t.texture || bakeOnly_) return {static_cast<float>(t.width), static_cast<float>(t.height)};
+  TextTexture t = fonts_.Get(*d.text, d.pixelSize, wrap, AlignOf(d.alignment), !direct_ && !bakeOnly_);
+  if (!t.raster || bakeOnly_) return {static_cast<float>(t.width), static_cast<float>(t.height)};
   Vec2 a = AnchorFraction(d.alignment);
   Rect r{d.box.x + (d.box.width - t.width) * a.x, d.box.y + (d.box.height - t.height) * a.y,
          static_cast<float>(t.width), static_cast<float>(t.height)};
   Pixels p = ToPixels(r);
-  if (direct_ && t.raster) {
+  if (direct_) {
     direct_->Draw(*t.raster, p.x, p.y, Tint8Of(d.color));
-  } else {
+  } else if (t.texture) {
     Tint(t.texture, d.color);
     SDL_Rect dst{p.x, p.y, t.width, t.height};
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
