@@ -15,6 +15,7 @@
 #include "platform/data/Resources.h"
 #include "platform/log/Log.h"
 #include "platform/render/Raster.h"
+#include "platform/render/SvgArt.h"
 
 namespace platform {
 namespace {
@@ -66,28 +67,15 @@ struct TextureCache::Source {
 };
 
 namespace {
-/// The text of an attribute of the <svg> element; empty when absent.
-std::string SvgAttributeText(std::string_view svg, std::string_view name) {
-  size_t open = svg.find("<svg");
-  if (open == std::string_view::npos) return {};
-  size_t close = svg.find('>', open);
-  std::string_view tag = svg.substr(open, close == std::string_view::npos ? std::string_view::npos : close - open);
-  std::string key = " " + std::string(name) + "=\"";
-  size_t at = tag.find(key);
-  if (at == std::string_view::npos) return {};
-  std::string_view value = tag.substr(at + key.size());
-  return std::string(value.substr(0, value.find('"')));
-}
-
 /// A number attribute of the <svg> element ("640", "640px"); 0 when absent or not a number.
 double SvgAttribute(std::string_view svg, std::string_view name) {
-  return std::atof(SvgAttributeText(svg, name).c_str());
+  return std::atof(SvgArt::Attribute(svg, name).c_str());
 }
 
 /// The size in whole pixels the SVG reader gives a picture whose width and height are plain
 /// pixels ("640", "640px"), read without rasterising it; 0 when they are not.
 int SvgPixels(std::string_view svg, std::string_view name) {
-  std::string text = SvgAttributeText(svg, name);
+  std::string text = SvgArt::Attribute(svg, name);
   char* end = nullptr;
   double v = std::strtod(text.c_str(), &end);
   if (end == text.c_str() || !(std::string_view(end).empty() || std::string_view(end) == "px") || !(v > 0)) return 0;
@@ -158,19 +146,11 @@ bool TextureCache::NativeSize(const std::string& path, int& width, int& height) 
 }
 
 SDL_Surface* TextureCache::Bake(Source& s, int width, int height) {
-  SDL_Surface* raster = nullptr;
-  if (s.svg) {
-    // Unlike IMG_Load_RW, the sized reader leaves the stream open.
-    SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
-    raster = ToArgb(IMG_LoadSizedSVG_RW(rw, width, height));
-    SDL_RWclose(rw);
-  } else {
-    raster = SDL_ConvertSurface(s.picture, s.picture->format, 0);
-  }
+  if (s.svg) return SvgArt::Rasterise(s.bytes, width, height);
+  SDL_Surface* raster = SDL_ConvertSurface(s.picture, s.picture->format, 0);
   if (!raster || (raster->w == width && raster->h == height)) return raster;
-  // The SVG reader keeps the aspect ratio; stretched sprites get the remaining factor here.
   SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_SoftStretchLinear(raster, nullptr, exact, nullptr);
+  if (exact) SDL_SoftStretchLinear(raster, nullptr, exact, nullptr);
   SDL_FreeSurface(raster);
   return exact;
 }
