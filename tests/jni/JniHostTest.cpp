@@ -51,7 +51,7 @@ protected:
     JniThread t(Vm());
     jclass activityClass = t.env()->FindClass("com/tovu/trickfall/GameActivity");
     ASSERT_NE(activityClass, nullptr);
-    jobject activity = t.env()->AllocObject(activityClass);
+    jobject activity = t.env()->NewObject(activityClass, t.env()->GetMethodID(activityClass, "<init>", "()V"));
     host = std::make_unique<JniHost>(Vm(), activity, frameThread);
     ASSERT_TRUE(host->Install());
   }
@@ -65,6 +65,17 @@ protected:
     jclass klass = t.env()->FindClass(className);
     return t.FromJava(static_cast<jstring>(
         t.env()->GetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"))));
+  }
+
+  void SetStaticText(const char* className, const char* field, const char* value) {
+    JniThread t(Vm());
+    jclass klass = t.env()->FindClass(className);
+    t.env()->SetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"), t.ToJava(value));
+  }
+  bool StaticFlag(const char* className, const char* field) {
+    JniThread t(Vm());
+    jclass klass = t.env()->FindClass(className);
+    return t.env()->GetStaticBooleanField(klass, t.env()->GetStaticFieldID(klass, field, "Z"));
   }
 
   platform::MainThreadQueue frameThread;
@@ -158,6 +169,7 @@ TEST_F(JniBridge, InterstitialLoadsShowsAndReportsNoFillOnTheFrameThread) {
 struct AdLog final : platform::AdListener {
   std::vector<std::string> events;
   void OnAdLoaded() override { events.push_back("loaded"); }
+  void OnAdExposured() override { events.push_back("exposured"); }
   void OnVideoCached() override { events.push_back("cached"); }
   void OnError(const platform::AdError& e) override { events.push_back("error " + std::to_string(e.code)); }
   void OnRewarded(bool verified, int amount, const std::string& name) override {
@@ -191,11 +203,37 @@ TEST_F(JniBridge, TheAdaptersAdsAreTheSdksOwnOverTheBridge) {
   std::shared_ptr<platform::Ad> inter = network.Create(Slot(platform::AdKind::Interstitial, "nofill"));
   inter->SetListener(missed);
   inter->Load();
-  std::shared_ptr<platform::Ad> banner = network.Create(Slot(platform::AdKind::Banner, "6021002801"));
+  std::shared_ptr<platform::Ad> banner = network.Create(Slot(platform::AdKind::Banner, "nofill"));
   banner->SetListener(missed);
-  banner->Load(); // not over the bridge: said at once, on this thread
+  banner->Load();
   frameThread.Drain();
-  EXPECT_EQ(missed->events, (std::vector<std::string>{"error -1", "error 5004"}));
+  EXPECT_EQ(missed->events, (std::vector<std::string>{"error 5004", "error 5004"}));
+}
+
+TEST_F(JniBridge, TheTencentBannerIsPutOverTheGameLoadedAndDestroyedOnClose) {
+  SetStaticText("android/app/Activity", "views", "");
+  platform::JniAdNetwork network(*host);
+  platform::AdSlot slot = Slot(platform::AdKind::Banner, "6021002801");
+  slot.width = 375;
+  slot.height = 60;
+  auto log = std::make_shared<AdLog>();
+  std::shared_ptr<platform::Ad> banner = network.Create(slot);
+  banner->SetListener(log);
+  banner->Load();
+  banner->Show();
+  EXPECT_TRUE(log->events.empty()) << "nothing runs on the JVM's thread";
+  frameThread.Drain();
+  EXPECT_EQ(log->events, (std::vector<std::string>{"loaded", "exposured"}));
+  // 375 × 60 points on a screen of density 2; wrap-content at the bottom centre (80 | 1).
+  EXPECT_EQ(StaticText("android/app/Activity", "views"), "+UnifiedBannerView 750x120 -2,-2 gravity 81;");
+
+  banner->Close();
+  EXPECT_EQ(StaticText("android/app/Activity", "views"),
+            "+UnifiedBannerView 750x120 -2,-2 gravity 81;-UnifiedBannerView;");
+  EXPECT_TRUE(StaticFlag("com/qq/e/ads/banner2/UnifiedBannerView", "destroyed"));
+  EXPECT_FALSE(host->HasBanner());
+  banner->Show();
+  EXPECT_EQ(log->events.back(), "error -1") << "a closed banner is not shown";
 }
 
 TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThread) {

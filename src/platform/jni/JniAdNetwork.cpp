@@ -25,20 +25,21 @@ public:
         slot_.kind == AdKind::RewardedVideo ? host_.LoadRewardVideo(slot_.placementId, slot_.videoMuted, report)
         : slot_.kind == AdKind::Interstitial
             ? host_.LoadInterstitial(slot_.placementId, slot_.videoMuted, report)
-            : false;
+            : host_.LoadBanner(slot_.placementId, slot_.width, slot_.height, report);
     if (!started && listener_) listener_->OnError({-1, "the host cannot load this ad"});
   }
 
   void Show() override {
-    bool shown =
-        slot_.kind == AdKind::RewardedVideo ? host_.ShowRewardVideo()
-        : slot_.kind == AdKind::Interstitial
-            ? host_.ShowInterstitial()
-            : false;
+    // A banner shows itself once loaded.
+    bool shown = slot_.kind == AdKind::RewardedVideo  ? host_.ShowRewardVideo()
+                 : slot_.kind == AdKind::Interstitial ? host_.ShowInterstitial()
+                                                      : host_.HasBanner();
     if (!shown && listener_) listener_->OnError({-1, "the host cannot show this ad"});
   }
 
-  void Close() override {}
+  void Close() override {
+    if (slot_.kind == AdKind::Banner && host_.HasBanner()) host_.CloseBanner();
+  }
 
 private:
   static void Deliver(AdListener& l, const AdSlot& slot, const std::string& event, int code, const std::string& text) {
@@ -51,6 +52,8 @@ private:
     else if (event == "OnVideoCompleted") l.OnVideoCompleted();
     else if (event == "OnRewarded") l.OnRewarded(true, slot.rewardAmount, slot.rewardName);
     else if (event == "OnAdClosed") l.OnAdClosed();
+    else if (event == "OnDetailPageShown") l.OnDetailPageShown();
+    else if (event == "OnDetailPageClosed") l.OnDetailPageClosed();
     else if (event == "OnError") l.OnError({code, text});
     else Log::Info("host: ad report " + event);
   }

@@ -9,7 +9,8 @@ namespace platform {
 
 class JniHost;
 
-/// The Tencent network on the device: the ads the adapters ask for are the SDK's own, over the
+/// The Tencent network on the device: the ads the adapters ask for (rewarded videos,
+/// interstitials, banners) are the SDK's own, over the
 /// JNI bridge, in the place the desktop's house-ad network takes (`HostBridge::SetAds("gdt", …)`).
 /// Their reports reach the listeners on the frame thread.
 class JniAdNetwork final : public AdNetwork {

@@ -34,25 +34,6 @@ NativeReport(JNIEnv* env, jclass, jlong listener, jstring event, jint code, jstr
   if (host) host->Deliver(listener, read(event), code, read(text));
 }
 
-/// A method taking the activity (or a context) as the platform declares it; where the platform's
-/// classes are absent (a JVM off the device) the same method taking any object.
-jmethodID Method(JNIEnv* env, jclass klass, const char* name, std::string signature, bool isStatic = false) {
-  auto find = [&](const std::string& sig) {
-    jmethodID m =
-        isStatic ? env->GetStaticMethodID(klass, name, sig.c_str()) : env->GetMethodID(klass, name, sig.c_str());
-    if (!m) env->ExceptionClear();
-    return m;
-  };
-  if (jmethodID m = find(signature)) return m;
-  for (const char* platformType : {"Landroid/app/Activity;", "Landroid/content/Context;"})
-    if (auto at = signature.find(platformType); at != std::string::npos)
-      signature.replace(at, std::string(platformType).size(), "Ljava/lang/Object;");
-  jmethodID m =
-      isStatic ? env->GetStaticMethodID(klass, name, signature.c_str())
-               : env->GetMethodID(klass, name, signature.c_str());
-  return m;
-}
-
 std::string Signature(size_t textArgs, const char* result) {
   std::string sig = "(";
   for (size_t i = 0; i < textArgs; ++i) sig += "Ljava/lang/String;";
@@ -80,7 +61,7 @@ JniHost::~JniHost() {
   }
   JniThread t(vm_);
   if (JNIEnv* env = t.env())
-    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, fcmService_})
+    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, banner_, fcmService_})
       if (ref) env->DeleteGlobalRef(ref);
 }
 
@@ -159,7 +140,7 @@ bool JniHost::ShowToast(const std::string& text, float seconds) {
   std::string error;
   jclass klass = env ? FindClass(env, kToastClass, error) : nullptr;
   if (!klass) return Failed("toast", error);
-  jmethodID show = Method(env, klass, "show", "(Landroid/app/Activity;Ljava/lang/String;I)V", true);
+  jmethodID show = t.Method(klass, "show", "(Landroid/app/Activity;Ljava/lang/String;I)V", true);
   if (!show) return Failed("toast", t.TakeException());
   env->CallStaticVoidMethod(klass, show, activity_, t.ToJava(text), static_cast<jint>(seconds * 1000));
   std::string why = t.TakeException();
@@ -233,8 +214,8 @@ bool JniHost::LoadRewardVideo(const std::string& posId, bool muted, Report onRep
   jclass ad = env ? FindClass(env, kRewardVideoClass, error) : nullptr;
   jobject listener = ad ? NewListener(env, kRewardProxyClass, std::move(onReport), error) : nullptr;
   if (!listener) return Failed("rewarded video", error.empty() ? t.TakeException() : error);
-  jmethodID make = Method(
-      env, ad, "<init>",
+  jmethodID make = t.Method(
+      ad, "<init>",
       "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
   jobject video =
       make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener, static_cast<jboolean>(!muted)) : nullptr;
@@ -253,8 +234,8 @@ bool JniHost::LoadInterstitial(const std::string& posId, bool muted, Report onRe
   jclass ad = env ? FindClass(env, kInterstitialClass, error) : nullptr;
   jobject listener = ad ? NewListener(env, kInterstitialProxyClass, std::move(onReport), error) : nullptr;
   if (!listener) return Failed("interstitial", error.empty() ? t.TakeException() : error);
-  jmethodID make = Method(
-      env, ad, "<init>",
+  jmethodID make = t.Method(
+      ad, "<init>",
       "(Landroid/app/Activity;Ljava/lang/String;Lcom/qq/e/ads/interstitial2/UnifiedInterstitialADListener;)V");
   jobject inter = make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener) : nullptr;
   if (!inter) return Failed("interstitial", t.TakeException());
@@ -267,6 +248,43 @@ bool JniHost::LoadInterstitial(const std::string& posId, bool muted, Report onRe
 }
 
 bool JniHost::ShowInterstitial() { return CallOnAd(interstitial_, "show", "interstitial"); }
+
+bool JniHost::LoadBanner(const std::string& posId, int width, int height, Report onReport) {
+  if (banner_) CloseBanner();
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  std::string error;
+  jclass ad = env ? FindClass(env, kBannerClass, error) : nullptr;
+  jclass views = ad ? FindClass(env, kAdViewsClass, error) : nullptr;
+  jobject listener = views ? NewListener(env, kBannerProxyClass, std::move(onReport), error) : nullptr;
+  if (!listener) return Failed("banner", error.empty() ? t.TakeException() : error);
+  jmethodID make =
+      t.Method(ad, "<init>", "(Landroid/app/Activity;Ljava/lang/String;Lcom/qq/e/ads/banner2/UnifiedBannerADListener;)V");
+  jobject view = make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener) : nullptr;
+  if (!view) return Failed("banner", t.TakeException());
+  jmethodID place = t.Method(views, "place", "(Landroid/app/Activity;Landroid/view/View;II)V", true);
+  if (!place) return Failed("banner", t.TakeException());
+  env->CallStaticVoidMethod(views, place, activity_, view, static_cast<jint>(width), static_cast<jint>(height));
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("banner", why);
+  banner_ = env->NewGlobalRef(view);
+  return CallOnAd(banner_, "loadAD", "banner");
+}
+
+bool JniHost::CloseBanner() {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  if (!env || !banner_) return Failed("banner", "none is over the game");
+  std::string error;
+  jclass views = FindClass(env, kAdViewsClass, error);
+  if (!views) return Failed("banner", error);
+  jmethodID remove = t.Method(views, "remove", "(Landroid/app/Activity;Landroid/view/View;)V", true);
+  if (remove) env->CallStaticVoidMethod(views, remove, activity_, banner_);
+  std::string why = t.TakeException();
+  bool destroyed = CallOnAd(banner_, "destroy", "banner");
+  env->DeleteGlobalRef(banner_);
+  banner_ = nullptr;
+  return (why.empty() || Failed("banner", why)) && destroyed;
+}
 
 jobject JniHost::NewStringList(JNIEnv* env, const HostList& items) {
   jclass listClass = env->FindClass("java/util/ArrayList");
@@ -313,8 +331,8 @@ bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
   if (!service) return Failed("anti-addiction", t.TakeException());
   jobject listener = env->NewObject(
       proxy, env->GetMethodID(proxy, "<init>", "(J)V"), static_cast<jlong>(AddListener(std::move(onReport))));
-  jmethodID init = Method(
-      env, serviceClass, "initSDK",
+  jmethodID init = t.Method(
+      serviceClass, "initSDK",
       "(Landroid/app/Activity;Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;Lcom/m3839/fcm/sdk/IHykbFcmListener;)V");
   if (!listener || !init) return Failed("anti-addiction", t.TakeException());
   env->CallVoidMethod(service, init, activity_, built, listener);

@@ -17,7 +17,7 @@ namespace platform {
 class HostBridge;
 
 /// The game's half of every call into the Android host, over JNI: the application class's
-/// statics, the toast plug-in, external storage, the Tencent rewarded video and the HYKB
+/// statics, the toast plug-in, external storage, the Tencent ads and the HYKB
 /// anti-addiction service. Host classes are found through the activity's class loader, so they
 /// resolve from any thread. A missing class or method, or a Java exception, is logged and
 /// answered as a missing host: nothing is thrown into the game, nothing crashes.
@@ -36,6 +36,9 @@ public:
   static constexpr const char* kRewardProxyClass = "com.tovu.trickfall.bridge.RewardVideoListenerProxy";
   static constexpr const char* kInterstitialClass = "com.qq.e.ads.interstitial2.UnifiedInterstitialAD";
   static constexpr const char* kInterstitialProxyClass = "com.tovu.trickfall.bridge.InterstitialListenerProxy";
+  static constexpr const char* kBannerClass = "com.qq.e.ads.banner2.UnifiedBannerView";
+  static constexpr const char* kBannerProxyClass = "com.tovu.trickfall.bridge.BannerListenerProxy";
+  static constexpr const char* kAdViewsClass = "com.tovu.trickfall.bridge.AdViews";
   static constexpr const char* kFcmProxyClass = "com.tovu.trickfall.bridge.FcmListenerProxy";
 
   /// `activity`: the game's activity (its class loader finds the host's classes).
@@ -61,6 +64,14 @@ public:
   /// Loads a Tencent unified interstitial for `posId`; its reports go to `onReport` on the frame thread.
   bool LoadInterstitial(const std::string& posId, bool muted, Report onReport);
   bool ShowInterstitial();
+  /// Puts a Tencent unified banner for `posId` over the game (at least `width` × `height` points,
+  /// wrap-content) and loads it; it shows itself once loaded. Its reports go to `onReport` on the
+  /// frame thread. A banner already there is closed first.
+  bool LoadBanner(const std::string& posId, int width, int height, Report onReport);
+  /// True while a banner is over the game.
+  bool HasBanner() const { return banner_ != nullptr; }
+  /// Takes the banner off the game and destroys it; false (logged) without one.
+  bool CloseBanner();
   /// Builds the anti-addiction configuration in the builder's order and starts the service.
   bool StartFcm(const FcmConfig& config, Report onReport);
 
@@ -82,6 +93,7 @@ private:
   jobject classLoader_ = nullptr;  ///< global reference: the activity's loader
   jobject rewardVideo_ = nullptr;  ///< global reference to the loaded rewarded video
   jobject interstitial_ = nullptr; ///< global reference to the loaded interstitial
+  jobject banner_ = nullptr;       ///< global reference to the banner over the game
   jobject fcmService_ = nullptr;   ///< global reference to the started service
   MainThreadQueue& frameThread_;
   std::mutex mutex_;

@@ -36,6 +36,22 @@ std::string JniThread::FromJava(jstring text) const {
   return out;
 }
 
+jmethodID JniThread::Method(jclass klass, const char* name, std::string signature, bool isStatic) const {
+  auto find = [&](const std::string& sig) {
+    jmethodID m =
+        isStatic ? env_->GetStaticMethodID(klass, name, sig.c_str()) : env_->GetMethodID(klass, name, sig.c_str());
+    if (!m) env_->ExceptionClear();
+    return m;
+  };
+  if (jmethodID m = find(signature)) return m;
+  for (const char* platformType : {"Landroid/app/Activity;", "Landroid/content/Context;"})
+    for (auto at = signature.find(platformType); at != std::string::npos; at = signature.find(platformType))
+      signature.replace(at, std::string(platformType).size(), "Ljava/lang/Object;");
+  // Not cleared: the caller names the missing method from the pending error.
+  return isStatic ? env_->GetStaticMethodID(klass, name, signature.c_str())
+                  : env_->GetMethodID(klass, name, signature.c_str());
+}
+
 std::string JniThread::TakeException() const {
   jthrowable thrown = env_->ExceptionOccurred();
   if (!thrown) return {};

@@ -19,6 +19,9 @@ public:
 
   jstring ToJava(const std::string& text) const;
   std::string FromJava(jstring text) const;
+  /// A method taking the activity (or a context) as the platform declares it; where the platform's
+  /// classes are absent (a JVM off the device) the same method taking any object. Null when neither is there.
+  jmethodID Method(jclass klass, const char* name, std::string signature, bool isStatic = false) const;
   /// The pending Java exception as "class: message", cleared; "" when there is none.
   std::string TakeException() const;
 
