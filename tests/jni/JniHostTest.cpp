@@ -18,6 +18,7 @@
 #include "platform/object/Scene.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/time/MainThreadQueue.h"
+#include "store/HYKBFcm.h"
 
 namespace {
 using platform::JniHost;
@@ -34,6 +35,15 @@ JavaVM* Vm() {
     return made;
   }();
   return vm;
+}
+
+/// A headless run of the game as on the device.
+platform::RuntimeOptions AndroidRun() {
+  platform::RuntimeOptions options;
+  options.headless = true;
+  options.platform = "android";
+  options.settingsFile = ":memory:";
+  return options;
 }
 
 bool Logged(const std::string& part) {
@@ -70,7 +80,13 @@ protected:
   void SetStaticText(const char* className, const char* field, const char* value) {
     JniThread t(Vm());
     jclass klass = t.env()->FindClass(className);
-    t.env()->SetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"), t.ToJava(value));
+    t.env()->SetStaticObjectField(
+        klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"), t.ToJava(value));
+  }
+  int StaticInt(const char* className, const char* field) {
+    JniThread t(Vm());
+    jclass klass = t.env()->FindClass(className);
+    return t.env()->GetStaticIntField(klass, t.env()->GetStaticFieldID(klass, field, "I"));
   }
   bool StaticFlag(const char* className, const char* field) {
     JniThread t(Vm());
@@ -105,11 +121,7 @@ TEST_F(JniBridge, TheHostBridgesStaticCallsGoToTheDevicesClasses) {
 }
 
 TEST_F(JniBridge, TheChannelTheHostNamesIsTheBuildsChannel) {
-  platform::RuntimeOptions options;
-  options.headless = true;
-  options.platform = "android";
-  options.settingsFile = ":memory:";
-  platform::Runtime rt(options);
+  platform::Runtime rt(AndroidRun());
   host->ServeCallsOf(platform::HostBridge::Get());
   Main* main = rt.scene().CreateObject("Main")->AddComponent<Main>();
   main->identifier = "com.tovu.trickfall";
@@ -228,8 +240,8 @@ TEST_F(JniBridge, TheTencentBannerIsPutOverTheGameLoadedAndDestroyedOnClose) {
   EXPECT_EQ(StaticText("android/app/Activity", "views"), "+UnifiedBannerView 750x120 -2,-2 gravity 81;");
 
   banner->Close();
-  EXPECT_EQ(StaticText("android/app/Activity", "views"),
-            "+UnifiedBannerView 750x120 -2,-2 gravity 81;-UnifiedBannerView;");
+  EXPECT_EQ(
+      StaticText("android/app/Activity", "views"), "+UnifiedBannerView 750x120 -2,-2 gravity 81;-UnifiedBannerView;");
   EXPECT_TRUE(StaticFlag("com/qq/e/ads/banner2/UnifiedBannerView", "destroyed"));
   EXPECT_FALSE(host->HasBanner());
   banner->Show();
@@ -270,6 +282,29 @@ TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThre
   EXPECT_TRUE(codes.empty());
   frameThread.Drain();
   EXPECT_EQ(codes, (std::vector<int>{1000, 1001, 1002, 1003}));
+}
+
+TEST_F(JniBridge, RefusedPlayFinishesTheActivityAndExitsTheLaunchActivityOnlyWhenItIsThere) {
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    platform::Log::ClearCaptured();
+    {
+      JniThread t(Vm());
+      JNIEnv* env = t.env();
+      jclass launch = env->FindClass("com/m3839/fcm/sdk/LaunchActivity");
+      env->CallStaticVoidMethod(launch, env->GetStaticMethodID(launch, "set", "(Z)V"), static_cast<jboolean>(shown));
+      jclass activity = env->FindClass("android/app/Activity");
+      env->SetStaticBooleanField(activity, env->GetStaticFieldID(activity, "finished", "Z"), JNI_FALSE);
+    }
+    platform::Runtime rt(AndroidRun());
+    host->ServeCallsOf(platform::HostBridge::Get());
+    HYKBFcm* fcm = rt.scene().CreateObject("HYKBFcm")->AddComponent<HYKBFcm>();
+    fcm->onFcm(1000, "未成年人当前时段不可游戏");
+    EXPECT_TRUE(StaticFlag("android/app/Activity", "finished"));
+    EXPECT_EQ(StaticInt("com/m3839/fcm/sdk/LaunchActivity", "exits"), shown ? 1 : 0);
+    EXPECT_TRUE(Logged(shown ? "launchobject 不为空" : "launchobject 为空"));
+    EXPECT_TRUE(rt.quitRequested());
+  }
 }
 
 } // namespace

@@ -54,12 +54,19 @@ void FcmSdk::destroy() {
 
 bool FcmSdk::hasLaunchActivity() const {
   std::lock_guard lock(mutex_);
-  return launchActivity_;
+  return hostLaunchActivity_ ? hostLaunchActivity_() : launchActivity_;
 }
 
 void FcmSdk::exitLaunchActivity() {
   std::lock_guard lock(mutex_);
+  if (hostExitLaunchActivity_) hostExitLaunchActivity_();
   launchActivity_ = false;
+}
+
+void FcmSdk::UseHostLaunchActivity(std::function<bool()> present, std::function<void()> exit) {
+  std::lock_guard lock(mutex_);
+  hostLaunchActivity_ = std::move(present);
+  hostExitLaunchActivity_ = std::move(exit);
 }
 
 void FcmSdk::Report(int code, std::string msg, std::chrono::milliseconds delay) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,9 @@ public:
   bool hasLaunchActivity() const;
   /// The launch activity's "exit".
   void exitLaunchActivity();
+  /// On the device: the launch activity is the service's own, read and told to exit over the
+  /// JNI bridge, in the place of the stand-in's.
+  void UseHostLaunchActivity(std::function<bool()> present, std::function<void()> exit);
 
   /// Reports `code` from the service's thread `delay` from now (ignored until started).
   void Report(int code, std::string msg, std::chrono::milliseconds delay = {});
@@ -54,6 +58,8 @@ private:
   bool destroyed_ = false;
   bool debug_ = false;
   bool launchActivity_ = false;
+  std::function<bool()> hostLaunchActivity_;
+  std::function<void()> hostExitLaunchActivity_;
   ReportThread thread_; ///< last: joins before the listener goes
 };
 

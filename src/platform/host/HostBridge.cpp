@@ -139,6 +139,7 @@ void HostBridge::RunOnUiThread(std::function<void()> work) { Runtime::Current().
 
 void HostBridge::FinishActivity() {
   Log::Info("host: activity finished");
+  if (hostFinish_) hostFinish_();
   activityFinished_ = true;
   Runtime::Current().Quit();
 }

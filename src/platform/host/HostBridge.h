@@ -69,6 +69,8 @@ public:
   void RunOnUiThread(std::function<void()> work);
   /// Finishes the game's activity: the game closes at the end of the frame, settings kept.
   void FinishActivity();
+  /// On the device: finishing also finishes the host's own activity (the JNI bridge's call).
+  void UseHostFinish(std::function<void()> finish) { hostFinish_ = std::move(finish); }
   bool activityFinished() const { return activityFinished_; }
   /// The HYKB store's anti-addiction service.
   FcmSdk& fcm();
@@ -92,6 +94,7 @@ public:
 private:
   std::map<std::string, StaticMethod> statics_;
   HostStatics hostStatics_;
+  std::function<void()> hostFinish_;
   std::vector<Toast> toasts_;
   std::vector<std::string> openedUrls_;
   std::string clipboardFallback_;

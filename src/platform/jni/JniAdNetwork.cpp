@@ -31,9 +31,11 @@ public:
 
   void Show() override {
     // A banner shows itself once loaded.
-    bool shown = slot_.kind == AdKind::RewardedVideo  ? host_.ShowRewardVideo()
-                 : slot_.kind == AdKind::Interstitial ? host_.ShowInterstitial()
-                                                      : host_.HasBanner();
+    bool shown =
+        slot_.kind == AdKind::RewardedVideo ? host_.ShowRewardVideo()
+        : slot_.kind == AdKind::Interstitial
+            ? host_.ShowInterstitial()
+            : host_.HasBanner();
     if (!shown && listener_) listener_->OnError({-1, "the host cannot show this ad"});
   }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/host/FcmSdk.h"
 #include "platform/host/HostBridge.h"
 #include "platform/jni/JniThread.h"
 #include "platform/log/Log.h"
@@ -61,7 +62,7 @@ JniHost::~JniHost() {
   }
   JniThread t(vm_);
   if (JNIEnv* env = t.env())
-    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, banner_, fcmService_})
+    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, banner_, fcmService_, launchActivity_})
       if (ref) env->DeleteGlobalRef(ref);
 }
 
@@ -107,6 +108,8 @@ void JniHost::ServeCallsOf(HostBridge& bridge) {
       [this](const std::string& className, const std::string& method, const std::vector<std::string>& args) {
         return CallStatic(className, method, args);
       });
+  bridge.UseHostFinish([this] { FinishActivity(); });
+  bridge.fcm().UseHostLaunchActivity([this] { return HasLaunchActivity(); }, [this] { ExitLaunchActivity(); });
 }
 
 std::optional<std::string> JniHost::CallStatic(
@@ -196,13 +199,13 @@ jobject JniHost::NewListener(JNIEnv* env, const char* proxyClass, Report report,
   return env->NewObject(proxy, make, static_cast<jlong>(AddListener(std::move(report))));
 }
 
-bool JniHost::CallOnAd(jobject ad, const char* method, const char* what) {
+bool JniHost::CallVoid(jobject target, const char* method, const char* what) {
   JniThread t(vm_);
   JNIEnv* env = t.env();
-  if (!env || !ad) return Failed(what, "none is loaded");
-  jmethodID m = env->GetMethodID(env->GetObjectClass(ad), method, "()V");
+  if (!env || !target) return Failed(what, "there is none");
+  jmethodID m = env->GetMethodID(env->GetObjectClass(target), method, "()V");
   if (!m) return Failed(what, t.TakeException());
-  env->CallVoidMethod(ad, m);
+  env->CallVoidMethod(target, m);
   std::string why = t.TakeException();
   return why.empty() || Failed(what, why);
 }
@@ -215,17 +218,16 @@ bool JniHost::LoadRewardVideo(const std::string& posId, bool muted, Report onRep
   jobject listener = ad ? NewListener(env, kRewardProxyClass, std::move(onReport), error) : nullptr;
   if (!listener) return Failed("rewarded video", error.empty() ? t.TakeException() : error);
   jmethodID make = t.Method(
-      ad, "<init>",
-      "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
+      ad, "<init>", "(Landroid/content/Context;Ljava/lang/String;Lcom/qq/e/ads/rewardvideo/RewardVideoADListener;Z)V");
   jobject video =
       make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener, static_cast<jboolean>(!muted)) : nullptr;
   if (!video) return Failed("rewarded video", t.TakeException());
   if (rewardVideo_) env->DeleteGlobalRef(rewardVideo_);
   rewardVideo_ = env->NewGlobalRef(video);
-  return CallOnAd(rewardVideo_, "loadAD", "rewarded video");
+  return CallVoid(rewardVideo_, "loadAD", "rewarded video");
 }
 
-bool JniHost::ShowRewardVideo() { return CallOnAd(rewardVideo_, "showAD", "rewarded video"); }
+bool JniHost::ShowRewardVideo() { return CallVoid(rewardVideo_, "showAD", "rewarded video"); }
 
 bool JniHost::LoadInterstitial(const std::string& posId, bool muted, Report onReport) {
   JniThread t(vm_);
@@ -244,10 +246,10 @@ bool JniHost::LoadInterstitial(const std::string& posId, bool muted, Report onRe
   if (std::string why = t.TakeException(); !why.empty()) return Failed("interstitial", why);
   if (interstitial_) env->DeleteGlobalRef(interstitial_);
   interstitial_ = env->NewGlobalRef(inter);
-  return CallOnAd(interstitial_, "loadAD", "interstitial");
+  return CallVoid(interstitial_, "loadAD", "interstitial");
 }
 
-bool JniHost::ShowInterstitial() { return CallOnAd(interstitial_, "show", "interstitial"); }
+bool JniHost::ShowInterstitial() { return CallVoid(interstitial_, "show", "interstitial"); }
 
 bool JniHost::LoadBanner(const std::string& posId, int width, int height, Report onReport) {
   if (banner_) CloseBanner();
@@ -258,8 +260,8 @@ bool JniHost::LoadBanner(const std::string& posId, int width, int height, Report
   jclass views = ad ? FindClass(env, kAdViewsClass, error) : nullptr;
   jobject listener = views ? NewListener(env, kBannerProxyClass, std::move(onReport), error) : nullptr;
   if (!listener) return Failed("banner", error.empty() ? t.TakeException() : error);
-  jmethodID make =
-      t.Method(ad, "<init>", "(Landroid/app/Activity;Ljava/lang/String;Lcom/qq/e/ads/banner2/UnifiedBannerADListener;)V");
+  jmethodID make = t.Method(
+      ad, "<init>", "(Landroid/app/Activity;Ljava/lang/String;Lcom/qq/e/ads/banner2/UnifiedBannerADListener;)V");
   jobject view = make ? env->NewObject(ad, make, activity_, t.ToJava(posId), listener) : nullptr;
   if (!view) return Failed("banner", t.TakeException());
   jmethodID place = t.Method(views, "place", "(Landroid/app/Activity;Landroid/view/View;II)V", true);
@@ -267,7 +269,7 @@ bool JniHost::LoadBanner(const std::string& posId, int width, int height, Report
   env->CallStaticVoidMethod(views, place, activity_, view, static_cast<jint>(width), static_cast<jint>(height));
   if (std::string why = t.TakeException(); !why.empty()) return Failed("banner", why);
   banner_ = env->NewGlobalRef(view);
-  return CallOnAd(banner_, "loadAD", "banner");
+  return CallVoid(banner_, "loadAD", "banner");
 }
 
 bool JniHost::CloseBanner() {
@@ -280,7 +282,7 @@ bool JniHost::CloseBanner() {
   jmethodID remove = t.Method(views, "remove", "(Landroid/app/Activity;Landroid/view/View;)V", true);
   if (remove) env->CallStaticVoidMethod(views, remove, activity_, banner_);
   std::string why = t.TakeException();
-  bool destroyed = CallOnAd(banner_, "destroy", "banner");
+  bool destroyed = CallVoid(banner_, "destroy", "banner");
   env->DeleteGlobalRef(banner_);
   banner_ = nullptr;
   return (why.empty() || Failed("banner", why)) && destroyed;
@@ -342,6 +344,30 @@ bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
   if (std::string why = t.TakeException(); !why.empty()) return Failed("anti-addiction", why);
   fcmService_ = env->NewGlobalRef(service);
   return true;
+}
+
+bool JniHost::FinishActivity() { return CallVoid(activity_, "finish", "activity finish"); }
+
+bool JniHost::HasLaunchActivity() {
+  JniThread t(vm_);
+  JNIEnv* env = t.env();
+  std::string error;
+  jclass klass = env ? FindClass(env, kLaunchActivityClass, error) : nullptr;
+  if (!klass) return Failed("launch activity", error);
+  jfieldID field = env->GetStaticFieldID(klass, "launchActivity", "Lcom/m3839/fcm/sdk/LaunchActivity;");
+  jobject launch = field ? env->GetStaticObjectField(klass, field) : nullptr;
+  if (std::string why = t.TakeException(); !why.empty()) return Failed("launch activity", why);
+  if (launchActivity_) env->DeleteGlobalRef(launchActivity_);
+  launchActivity_ = launch ? env->NewGlobalRef(launch) : nullptr;
+  return launchActivity_ != nullptr;
+}
+
+bool JniHost::ExitLaunchActivity() {
+  bool exited = CallVoid(launchActivity_, "exit", "launch activity");
+  JniThread t(vm_);
+  if (launchActivity_ && t.env()) t.env()->DeleteGlobalRef(launchActivity_);
+  launchActivity_ = nullptr;
+  return exited;
 }
 
 } // namespace platform

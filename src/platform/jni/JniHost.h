@@ -40,6 +40,7 @@ public:
   static constexpr const char* kBannerProxyClass = "com.tovu.trickfall.bridge.BannerListenerProxy";
   static constexpr const char* kAdViewsClass = "com.tovu.trickfall.bridge.AdViews";
   static constexpr const char* kFcmProxyClass = "com.tovu.trickfall.bridge.FcmListenerProxy";
+  static constexpr const char* kLaunchActivityClass = "com.m3839.fcm.sdk.LaunchActivity";
 
   /// `activity`: the game's activity (its class loader finds the host's classes).
   JniHost(JavaVM* vm, jobject activity, MainThreadQueue& frameThread);
@@ -49,7 +50,8 @@ public:
 
   /// Connects the listener proxies' reports to this bridge; false (logged) without them.
   bool Install();
-  /// Makes the host bridge's static calls go to the device's classes through this bridge.
+  /// Makes the host bridge's static calls, the activity's finish and the anti-addiction
+  /// service's launch activity go to the device's classes through this bridge.
   void ServeCallsOf(HostBridge& bridge);
 
   /// A static method of a host class taking texts; its text (or "" for a void method).
@@ -75,6 +77,14 @@ public:
   /// Builds the anti-addiction configuration in the builder's order and starts the service.
   bool StartFcm(const FcmConfig& config, Report onReport);
 
+  /// Calls "finish" on the game's activity.
+  bool FinishActivity();
+  /// Reads the service's static "launchActivity" and keeps what it holds for the exit; false
+  /// when it holds none or the class is absent (logged).
+  bool HasLaunchActivity();
+  /// Calls "exit" on the launch activity the last HasLaunchActivity read; false without one.
+  bool ExitLaunchActivity();
+
   /// Called by the proxies' native method, on whatever thread the JVM reports from.
   void Deliver(std::int64_t listener, std::string event, int code, std::string text);
 
@@ -83,18 +93,19 @@ private:
   jobject NewStringList(JNIEnv* env, const HostList& items);
   /// A listener proxy of `proxyClass` whose reports reach `report`; null (with `error`) without it.
   jobject NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error);
-  /// Calls a method taking nothing on a loaded ad; false (logged) without one or on an exception.
-  bool CallOnAd(jobject ad, const char* method, const char* what);
+  /// Calls a void method taking nothing on `target`; false (logged) without one or on an exception.
+  bool CallVoid(jobject target, const char* method, const char* what);
   std::int64_t AddListener(Report report);
   bool Failed(const std::string& what, const std::string& why);
 
   JavaVM* vm_;
-  jobject activity_ = nullptr;     ///< global reference
-  jobject classLoader_ = nullptr;  ///< global reference: the activity's loader
-  jobject rewardVideo_ = nullptr;  ///< global reference to the loaded rewarded video
-  jobject interstitial_ = nullptr; ///< global reference to the loaded interstitial
-  jobject banner_ = nullptr;       ///< global reference to the banner over the game
-  jobject fcmService_ = nullptr;   ///< global reference to the started service
+  jobject activity_ = nullptr;       ///< global reference
+  jobject classLoader_ = nullptr;    ///< global reference: the activity's loader
+  jobject rewardVideo_ = nullptr;    ///< global reference to the loaded rewarded video
+  jobject interstitial_ = nullptr;   ///< global reference to the loaded interstitial
+  jobject banner_ = nullptr;         ///< global reference to the banner over the game
+  jobject fcmService_ = nullptr;     ///< global reference to the started service
+  jobject launchActivity_ = nullptr; ///< global reference to the launch activity last read
   MainThreadQueue& frameThread_;
   std::mutex mutex_;
   std::map<std::int64_t, Report> listeners_;
