@@ -1,5 +1,4 @@
-// The game's half of the Android host, across a real JNI boundary: a JVM started in this
-// process with small Java classes standing in for the host application and the SDKs.
+// The host application's classes, the Tencent SDK and the anti-addiction service over JNI.
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -8,95 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "JniFixture.h"
 #include "core/Main.h"
-#include "platform/host/AdListener.h"
 #include "platform/host/HostBridge.h"
 #include "platform/jni/JniAdNetwork.h"
-#include "platform/jni/JniHost.h"
-#include "platform/jni/JniThread.h"
-#include "platform/log/Log.h"
 #include "platform/object/Scene.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/time/MainThreadQueue.h"
 #include "store/HYKBFcm.h"
 
+namespace jnitest {
 namespace {
-using platform::JniHost;
-using platform::JniThread;
-
-JavaVM* Vm() {
-  static JavaVM* vm = [] {
-    std::string classPath = std::string("-Djava.class.path=") + TRICKFALL_JNI_CLASSES;
-    JavaVMOption options[] = {{const_cast<char*>(classPath.c_str()), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
-    JavaVM* made = nullptr;
-    JNIEnv* env = nullptr;
-    if (JNI_CreateJavaVM(&made, reinterpret_cast<void**>(&env), &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
-    return made;
-  }();
-  return vm;
-}
-
-/// A headless run of the game as on the device.
-platform::RuntimeOptions AndroidRun() {
-  platform::RuntimeOptions options;
-  options.headless = true;
-  options.platform = "android";
-  options.settingsFile = ":memory:";
-  return options;
-}
-
-bool Logged(const std::string& part) {
-  for (const std::string& line : platform::Log::Captured())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
-
-class JniBridge : public ::testing::Test {
-protected:
-  void SetUp() override {
-    ASSERT_NE(Vm(), nullptr) << "no JVM";
-    platform::Log::SetEnabled(true);
-    platform::Log::StartCapture();
-    JniThread t(Vm());
-    jclass activityClass = t.env()->FindClass("com/tovu/trickfall/GameActivity");
-    ASSERT_NE(activityClass, nullptr);
-    jobject activity = t.env()->NewObject(activityClass, t.env()->GetMethodID(activityClass, "<init>", "()V"));
-    host = std::make_unique<JniHost>(Vm(), activity, frameThread);
-    ASSERT_TRUE(host->Install());
-  }
-  void TearDown() override {
-    host.reset();
-    platform::Log::StopCapture();
-    platform::Log::ClearCaptured();
-  }
-  std::string StaticText(const char* className, const char* field) {
-    JniThread t(Vm());
-    jclass klass = t.env()->FindClass(className);
-    return t.FromJava(static_cast<jstring>(
-        t.env()->GetStaticObjectField(klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"))));
-  }
-
-  void SetStaticText(const char* className, const char* field, const char* value) {
-    JniThread t(Vm());
-    jclass klass = t.env()->FindClass(className);
-    t.env()->SetStaticObjectField(
-        klass, t.env()->GetStaticFieldID(klass, field, "Ljava/lang/String;"), t.ToJava(value));
-  }
-  int StaticInt(const char* className, const char* field) {
-    JniThread t(Vm());
-    jclass klass = t.env()->FindClass(className);
-    return t.env()->GetStaticIntField(klass, t.env()->GetStaticFieldID(klass, field, "I"));
-  }
-  bool StaticFlag(const char* className, const char* field) {
-    JniThread t(Vm());
-    jclass klass = t.env()->FindClass(className);
-    return t.env()->GetStaticBooleanField(klass, t.env()->GetStaticFieldID(klass, field, "Z"));
-  }
-
-  platform::MainThreadQueue frameThread;
-  std::unique_ptr<JniHost> host;
-};
 
 TEST_F(JniBridge, AppClassAnswersAndAThrownExceptionOrAMissingClassIsAnsweredAsNoHost) {
   EXPECT_EQ(host->CallStatic("com.tovu.trickfall.App", "GetChannel"), "HYKB");
@@ -177,26 +96,6 @@ TEST_F(JniBridge, InterstitialLoadsShowsAndReportsNoFillOnTheFrameThread) {
   EXPECT_EQ(events, (std::vector<std::string>{"OnAdLoaded", "OnAdShown", "OnAdExposured", "OnAdClosed"}));
 }
 
-/// Writes down what an ad reports.
-struct AdLog final : platform::AdListener {
-  std::vector<std::string> events;
-  void OnAdLoaded() override { events.push_back("loaded"); }
-  void OnAdExposured() override { events.push_back("exposured"); }
-  void OnVideoCached() override { events.push_back("cached"); }
-  void OnError(const platform::AdError& e) override { events.push_back("error " + std::to_string(e.code)); }
-  void OnRewarded(bool verified, int amount, const std::string& name) override {
-    events.push_back("rewarded " + std::to_string(verified) + " " + std::to_string(amount) + " " + name);
-  }
-  void OnAdClosed() override { events.push_back("closed"); }
-};
-
-platform::AdSlot Slot(platform::AdKind kind, const std::string& placementId) {
-  platform::AdSlot slot;
-  slot.kind = kind;
-  slot.placementId = placementId;
-  return slot;
-}
-
 TEST_F(JniBridge, TheAdaptersAdsAreTheSdksOwnOverTheBridge) {
   platform::JniAdNetwork network(*host);
   ASSERT_TRUE(network.Init("1200000001"));
@@ -209,7 +108,7 @@ TEST_F(JniBridge, TheAdaptersAdsAreTheSdksOwnOverTheBridge) {
   video->Load();
   video->Show();
   frameThread.Drain();
-  EXPECT_EQ(log->events, (std::vector<std::string>{"loaded", "cached", "rewarded 1 1 tip", "closed"}));
+  EXPECT_EQ(log->events, (std::vector<std::string>{"loaded", "cached", "shown", "rewarded 1 1 tip", "closed"}));
 
   auto missed = std::make_shared<AdLog>();
   std::shared_ptr<platform::Ad> inter = network.Create(Slot(platform::AdKind::Interstitial, "nofill"));
@@ -308,3 +207,4 @@ TEST_F(JniBridge, RefusedPlayFinishesTheActivityAndExitsTheLaunchActivityOnlyWhe
 }
 
 } // namespace
+} // namespace jnitest

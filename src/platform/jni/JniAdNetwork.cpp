@@ -19,7 +19,7 @@ public:
 
   void Load() override {
     auto report = [listener = listener_, slot = slot_](const std::string& event, int code, const std::string& text) {
-      if (listener) Deliver(*listener, slot, event, code, text);
+      if (listener) JniAdNetwork::Deliver(*listener, slot, event, code, text);
     };
     bool started =
         slot_.kind == AdKind::RewardedVideo ? host_.LoadRewardVideo(slot_.placementId, slot_.videoMuted, report)
@@ -44,22 +44,6 @@ public:
   }
 
 private:
-  static void Deliver(AdListener& l, const AdSlot& slot, const std::string& event, int code, const std::string& text) {
-    if (event == "OnAdLoaded") l.OnAdLoaded();
-    else if (event == "OnVideoCached") l.OnVideoCached();
-    else if (event == "OnAdShown") l.OnAdShown();
-    else if (event == "OnAdExposured") l.OnAdExposured();
-    else if (event == "OnAdClicked") l.OnAdClicked();
-    else if (event == "OnAdLeaveApp") l.OnAdLeaveApp();
-    else if (event == "OnVideoCompleted") l.OnVideoCompleted();
-    else if (event == "OnRewarded") l.OnRewarded(true, slot.rewardAmount, slot.rewardName);
-    else if (event == "OnAdClosed") l.OnAdClosed();
-    else if (event == "OnDetailPageShown") l.OnDetailPageShown();
-    else if (event == "OnDetailPageClosed") l.OnDetailPageClosed();
-    else if (event == "OnError") l.OnError({code, text});
-    else Log::Info("host: ad report " + event);
-  }
-
   JniHost& host_;
   AdSlot slot_;
   std::shared_ptr<AdListener> listener_;
@@ -73,5 +57,26 @@ bool JniAdNetwork::Init(const std::string& appId) {
 }
 
 std::shared_ptr<Ad> JniAdNetwork::Create(const AdSlot& slot) { return std::make_shared<JniAd>(host_, slot); }
+
+void JniAdNetwork::Deliver(
+    AdListener& l, const AdSlot& slot, const std::string& event, int code, const std::string& text) {
+  if (event == "OnAdLoaded") l.OnAdLoaded();
+  else if (event == "OnVideoCached") l.OnVideoCached();
+  else if (event == "OnAdShown") l.OnAdShown();
+  else if (event == "OnAdExposured") l.OnAdExposured();
+  else if (event == "OnAdClicked") l.OnAdClicked();
+  else if (event == "OnAdLeaveApp") l.OnAdLeaveApp();
+  else if (event == "OnVideoCompleted") l.OnVideoCompleted();
+  else if (event == "OnVideoError") l.OnVideoError();
+  else if (event == "OnRewarded") l.OnRewarded(true, slot.rewardAmount, slot.rewardName);
+  // The SDK's own word on the reward, with its amount and name.
+  else if (event == "OnRewardVerified" || event == "OnRewardNotVerified")
+    l.OnRewarded(event == "OnRewardVerified", code, text);
+  else if (event == "OnAdClosed") l.OnAdClosed();
+  else if (event == "OnDetailPageShown") l.OnDetailPageShown();
+  else if (event == "OnDetailPageClosed") l.OnDetailPageClosed();
+  else if (event == "OnError") l.OnError({code, text});
+  else Log::Info("host: ad report " + event);
+}
 
 } // namespace platform

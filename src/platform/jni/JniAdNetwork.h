@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class AdListener;
 class JniHost;
 
 /// The Tencent network on the device: the ads the adapters ask for (rewarded videos,
@@ -22,6 +23,10 @@ public:
   /// The SDK fills its own slots; our titles are not handed to it.
   void SetHouseAds(std::vector<HouseAdTitle>) override {}
   bool reportsOnFrameThread() const override { return true; }
+
+  /// A report of the bridge's listener proxies as the listener's call (on the frame thread);
+  /// one it does not know is logged.
+  static void Deliver(AdListener& l, const AdSlot& slot, const std::string& event, int code, const std::string& text);
 
 private:
   JniHost& host_;

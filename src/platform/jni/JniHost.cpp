@@ -17,22 +17,30 @@ std::map<std::int64_t, JniHost*>& Registry() {
 }
 std::atomic<std::int64_t> nextId{1};
 
+std::string Read(JNIEnv* env, jstring s) {
+  if (!s) return {};
+  const char* chars = env->GetStringUTFChars(s, nullptr);
+  std::string out = chars ? chars : "";
+  if (chars) env->ReleaseStringUTFChars(s, chars);
+  return out;
+}
+
+JniHost* HostOf(jlong listener) {
+  std::lock_guard lock(registryMutex);
+  auto it = Registry().find(listener);
+  return it == Registry().end() ? nullptr : it->second;
+}
+
 extern "C" JNIEXPORT void JNICALL
 NativeReport(JNIEnv* env, jclass, jlong listener, jstring event, jint code, jstring text) {
-  auto read = [env](jstring s) {
-    if (!s) return std::string();
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    std::string out = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(s, chars);
-    return out;
-  };
-  JniHost* host = nullptr;
-  {
-    std::lock_guard lock(registryMutex);
-    auto it = Registry().find(listener);
-    if (it != Registry().end()) host = it->second;
-  }
-  if (host) host->Deliver(listener, read(event), code, read(text));
+  if (JniHost* host = HostOf(listener)) host->Deliver(listener, Read(env, event), code, Read(env, text));
+}
+
+extern "C" JNIEXPORT void JNICALL NativeReportDownload(
+    JNIEnv* env, jclass, jlong listener, jstring event, jlong totalBytes, jlong currBytes, jstring fileName,
+    jstring appName) {
+  if (JniHost* host = HostOf(listener))
+    host->DeliverDownload(listener, Read(env, event), totalBytes, currBytes, Read(env, fileName), Read(env, appName));
 }
 
 std::string Signature(size_t textArgs, const char* result) {
@@ -59,6 +67,14 @@ JniHost::~JniHost() {
   {
     std::lock_guard lock(registryMutex);
     std::erase_if(Registry(), [this](const auto& entry) { return entry.second == this; });
+  }
+  {
+    // The reports own what they reach (ads among them), which may call the JVM as they go.
+    std::map<std::int64_t, Report> listeners;
+    std::map<std::int64_t, DownloadReport> downloads;
+    std::lock_guard lock(mutex_);
+    listeners.swap(listeners_);
+    downloads.swap(downloads_);
   }
   JniThread t(vm_);
   if (JNIEnv* env = t.env())
@@ -96,10 +112,13 @@ bool JniHost::Install() {
   std::string error;
   jclass reports = FindClass(env, kReportsClass, error);
   if (!reports) return Failed("install", error);
-  const JNINativeMethod method{
-      const_cast<char*>("report"), const_cast<char*>("(JLjava/lang/String;ILjava/lang/String;)V"),
-      reinterpret_cast<void*>(&NativeReport)};
-  if (env->RegisterNatives(reports, &method, 1) != JNI_OK) return Failed("install", t.TakeException());
+  const JNINativeMethod methods[] = {
+      {const_cast<char*>("report"), const_cast<char*>("(JLjava/lang/String;ILjava/lang/String;)V"),
+       reinterpret_cast<void*>(&NativeReport)},
+      {const_cast<char*>("reportDownload"),
+       const_cast<char*>("(JLjava/lang/String;JJLjava/lang/String;Ljava/lang/String;)V"),
+       reinterpret_cast<void*>(&NativeReportDownload)}};
+  if (env->RegisterNatives(reports, methods, 2) != JNI_OK) return Failed("install", t.TakeException());
   return true;
 }
 
@@ -167,36 +186,56 @@ std::optional<std::string> JniHost::ExternalStorageDirectory() {
   return t.FromJava(text);
 }
 
-std::int64_t JniHost::AddListener(Report report) {
+template <typename Fn>
+std::int64_t JniHost::AddListener(std::map<std::int64_t, Fn>& into, Fn report) {
   std::int64_t id = nextId++;
   {
     std::lock_guard lock(mutex_);
-    listeners_[id] = std::move(report);
+    into[id] = std::move(report);
   }
   std::lock_guard lock(registryMutex);
   Registry()[id] = this;
   return id;
 }
 
-void JniHost::Deliver(std::int64_t listener, std::string event, int code, std::string text) {
-  Report report;
+template <typename Fn, typename... Values>
+void JniHost::Post(const std::map<std::int64_t, Fn>& from, std::int64_t listener, Values... values) {
+  Fn report;
   {
     std::lock_guard lock(mutex_);
-    auto it = listeners_.find(listener);
-    if (it == listeners_.end()) return;
+    auto it = from.find(listener);
+    if (it == from.end()) return;
     report = it->second;
   }
-  frameThread_.Post([report = std::move(report), event = std::move(event), code, text = std::move(text)] {
-    report(event, code, text);
-  });
+  frameThread_.Post([report = std::move(report), ... values = std::move(values)] { report(values...); });
 }
 
-jobject JniHost::NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error) {
+void JniHost::Deliver(std::int64_t listener, std::string event, int code, std::string text) {
+  Post(listeners_, listener, std::move(event), code, std::move(text));
+}
+
+void JniHost::DeliverDownload(
+    std::int64_t listener, std::string event, std::int64_t totalBytes, std::int64_t currBytes, std::string fileName,
+    std::string appName) {
+  Post(downloads_, listener, std::move(event), totalBytes, currBytes, std::move(fileName), std::move(appName));
+}
+
+template <typename Fn>
+jobject JniHost::NewProxy(
+    JNIEnv* env, const char* proxyClass, std::map<std::int64_t, Fn>& into, Fn report, std::string& error) {
   jclass proxy = FindClass(env, proxyClass, error);
   if (!proxy) return nullptr;
   jmethodID make = env->GetMethodID(proxy, "<init>", "(J)V");
   if (!make) return nullptr;
-  return env->NewObject(proxy, make, static_cast<jlong>(AddListener(std::move(report))));
+  return env->NewObject(proxy, make, static_cast<jlong>(AddListener(into, std::move(report))));
+}
+
+jobject JniHost::NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error) {
+  return NewProxy(env, proxyClass, listeners_, std::move(report), error);
+}
+
+jobject JniHost::NewDownloadListener(JNIEnv* env, const char* proxyClass, DownloadReport report, std::string& error) {
+  return NewProxy(env, proxyClass, downloads_, std::move(report), error);
 }
 
 bool JniHost::CallVoid(jobject target, const char* method, const char* what) {
@@ -332,7 +371,8 @@ bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
   jobject service = getInstance ? env->CallStaticObjectMethod(serviceClass, getInstance) : nullptr;
   if (!service) return Failed("anti-addiction", t.TakeException());
   jobject listener = env->NewObject(
-      proxy, env->GetMethodID(proxy, "<init>", "(J)V"), static_cast<jlong>(AddListener(std::move(onReport))));
+      proxy, env->GetMethodID(proxy, "<init>", "(J)V"),
+      static_cast<jlong>(AddListener(listeners_, std::move(onReport))));
   jmethodID init = t.Method(
       serviceClass, "initSDK",
       "(Landroid/app/Activity;Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;Lcom/m3839/fcm/sdk/IHykbFcmListener;)V");

@@ -26,6 +26,10 @@ class JniHost {
 public:
   /// One report of a host listener: what happened, a number and a text that go with it.
   using Report = std::function<void(const std::string& event, int code, const std::string& text)>;
+  /// One report of an app download started from an ad.
+  using DownloadReport = std::function<void(
+      const std::string& event, std::int64_t totalBytes, std::int64_t currBytes, const std::string& fileName,
+      const std::string& appName)>;
 
   static constexpr const char* kToastClass = "com.tovu.toast.ToastPlugin";
   static constexpr const char* kEnvironmentClass = "android.os.Environment";
@@ -85,17 +89,35 @@ public:
   /// Calls "exit" on the launch activity the last HasLaunchActivity read; false without one.
   bool ExitLaunchActivity();
 
-  /// Called by the proxies' native method, on whatever thread the JVM reports from.
+  /// Called by the proxies' native methods, on whatever thread the JVM reports from.
   void Deliver(std::int64_t listener, std::string event, int code, std::string text);
+  void DeliverDownload(
+      std::int64_t listener, std::string event, std::int64_t totalBytes, std::int64_t currBytes, std::string fileName,
+      std::string appName);
 
-private:
+  /// The JVM and the game's activity (a global reference), for the other SDKs' calls.
+  JavaVM* vm() const { return vm_; }
+  jobject activity() const { return activity_; }
+  /// A host class through the activity's class loader; null (with `error`) when it is missing.
   jclass FindClass(JNIEnv* env, const std::string& name, std::string& error);
-  jobject NewStringList(JNIEnv* env, const HostList& items);
   /// A listener proxy of `proxyClass` whose reports reach `report`; null (with `error`) without it.
   jobject NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error);
+  /// A download listener proxy of `proxyClass` whose reports reach `report`; null without it.
+  jobject NewDownloadListener(JNIEnv* env, const char* proxyClass, DownloadReport report, std::string& error);
+
+private:
+  jobject NewStringList(JNIEnv* env, const HostList& items);
+  /// A proxy of `proxyClass` made with the id of `report`, kept in `into`.
+  template <typename Fn>
+  jobject
+  NewProxy(JNIEnv* env, const char* proxyClass, std::map<std::int64_t, Fn>& into, Fn report, std::string& error);
+  /// Hands `values` to the report `listener` names in `from`, on the frame thread.
+  template <typename Fn, typename... Values>
+  void Post(const std::map<std::int64_t, Fn>& from, std::int64_t listener, Values... values);
   /// Calls a void method taking nothing on `target`; false (logged) without one or on an exception.
   bool CallVoid(jobject target, const char* method, const char* what);
-  std::int64_t AddListener(Report report);
+  template <typename Fn>
+  std::int64_t AddListener(std::map<std::int64_t, Fn>& into, Fn report);
   bool Failed(const std::string& what, const std::string& why);
 
   JavaVM* vm_;
@@ -109,6 +131,7 @@ private:
   MainThreadQueue& frameThread_;
   std::mutex mutex_;
   std::map<std::int64_t, Report> listeners_;
+  std::map<std::int64_t, DownloadReport> downloads_;
 };
 
 } // namespace platform

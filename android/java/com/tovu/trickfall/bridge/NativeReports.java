@@ -6,4 +6,8 @@ public final class NativeReports {
 
   /** Registered by the game when it starts; `listener` names the game's side of the listener. */
   public static native void report(long listener, String event, int code, String text);
+
+  /** An app download's report, with its byte counts whole. */
+  public static native void reportDownload(
+      long listener, String event, long totalBytes, long currBytes, String fileName, String appName);
 }
