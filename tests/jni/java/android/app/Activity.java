@@ -1,12 +1,13 @@
 package android.app;
 
+import android.content.Context;
 import android.content.res.Resources;
 import android.view.View;
 import android.view.ViewGroup;
 import android.widget.FrameLayout;
 
 /** Stands in for the platform's activity: its UI thread is the caller's, and it writes down the views put over it. */
-public class Activity {
+public class Activity extends Context {
   /** "+Class WxH params" when a view is put over the activity, "-Class" when taken off, in order. */
   public static volatile String views = "";
   public static volatile boolean finished;
