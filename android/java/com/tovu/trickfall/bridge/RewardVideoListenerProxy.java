@@ -1,6 +1,7 @@
 package com.tovu.trickfall.bridge;
 
 import com.qq.e.ads.rewardvideo.RewardVideoADListener;
+import com.qq.e.comm.util.AdError;
 
 /** The game's listener of a Tencent rewarded video: every report goes to the game as it comes. */
 public final class RewardVideoListenerProxy implements RewardVideoADListener {
@@ -16,5 +17,7 @@ public final class RewardVideoListenerProxy implements RewardVideoADListener {
   @Override public void onADClick() { NativeReports.report(listener, "OnAdClicked", 0, ""); }
   @Override public void onVideoComplete() { NativeReports.report(listener, "OnVideoCompleted", 0, ""); }
   @Override public void onADClose() { NativeReports.report(listener, "OnAdClosed", 0, ""); }
-  @Override public void onError(int code, String message) { NativeReports.report(listener, "OnError", code, message); }
+  @Override public void onError(AdError error) {
+    NativeReports.report(listener, "OnError", error.getErrorCode(), error.getErrorMsg());
+  }
 }

@@ -1,5 +1,7 @@
 package com.qq.e.ads.interstitial2;
 
+import com.qq.e.comm.util.AdError;
+
 /** Stands in for the Tencent SDK's unified interstitial: a position id of "nofill" gets no ad. */
 public final class UnifiedInterstitialAD {
   public static volatile boolean lastMuted;
@@ -15,7 +17,7 @@ public final class UnifiedInterstitialAD {
 
   public void loadAD() {
     run(() -> {
-      if (posId.equals("nofill")) listener.onNoAD(5004, "no ad to fill");
+      if (posId.equals("nofill")) listener.onNoAD(new AdError(5004, "no ad to fill"));
       else listener.onADReceive();
     });
   }

@@ -1,9 +1,11 @@
 package com.qq.e.ads.interstitial2;
 
+import com.qq.e.comm.util.AdError;
+
 /** Stands in for the Tencent SDK's unified interstitial listener. */
 public interface UnifiedInterstitialADListener {
   void onADReceive();
-  void onNoAD(int code, String message);
+  void onNoAD(AdError error);
   void onADOpened();
   void onADExposure();
   void onADClicked();

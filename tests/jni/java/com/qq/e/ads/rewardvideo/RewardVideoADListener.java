@@ -1,5 +1,7 @@
 package com.qq.e.ads.rewardvideo;
 
+import com.qq.e.comm.util.AdError;
+
 /** Stands in for the Tencent SDK's rewarded-video listener. */
 public interface RewardVideoADListener {
   void onADLoad();
@@ -10,5 +12,5 @@ public interface RewardVideoADListener {
   void onADClick();
   void onVideoComplete();
   void onADClose();
-  void onError(int code, String message);
+  void onError(AdError error);
 }
