@@ -9,8 +9,10 @@
 
 #include "JniFixture.h"
 #include "core/Main.h"
+#include "platform/host/FcmListener.h"
 #include "platform/host/HostBridge.h"
 #include "platform/jni/JniAdNetwork.h"
+#include "platform/jni/JniFcm.h"
 #include "platform/object/Scene.h"
 #include "store/HYKBFcm.h"
 
@@ -147,6 +149,12 @@ TEST_F(JniBridge, TheTencentBannerIsPutOverTheGameLoadedAndDestroyedOnClose) {
   EXPECT_EQ(log->events.back(), "error -1") << "a closed banner is not shown";
 }
 
+/// Writes down the service's codes.
+struct FcmLog final : platform::FcmListener {
+  std::vector<int> codes;
+  void onFcm(int code, const std::string&) override { codes.push_back(code); }
+};
+
 TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThread) {
   platform::FcmConfig config;
   config.normalPlayTime = 1.5f;
@@ -157,8 +165,10 @@ TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThre
   config.contact = "support@tovu.example";
   config.holidayList = std::make_shared<platform::HostList>(platform::HostList{"2020-06-25", "2020-06-26"});
   config.workdayList = std::make_shared<platform::HostList>(platform::HostList{"2020-06-28"});
-  std::vector<int> codes;
-  ASSERT_TRUE(host->StartFcm(config, [&](const std::string&, int code, const std::string&) { codes.push_back(code); }));
+  platform::JniFcm fcm(*host);
+  auto log = std::make_shared<FcmLog>();
+  ASSERT_TRUE(fcm.Start(config, log));
+  fcm.SetDebug(true);
   {
     JniThread t(Vm());
     JNIEnv* env = t.env();
@@ -178,12 +188,14 @@ TEST_F(JniBridge, AntiAddictionIsBuiltInOrderStartedAndItsCodesReachTheFrameThre
       env->CallStaticVoidMethod(sdk, report, code, env->NewStringUTF("decided"));
     ASSERT_FALSE(env->ExceptionCheck());
   }
-  EXPECT_TRUE(codes.empty());
+  EXPECT_TRUE(log->codes.empty());
   frameThread.Drain();
-  EXPECT_EQ(codes, (std::vector<int>{1000, 1001, 1002, 1003}));
+  EXPECT_EQ(log->codes, (std::vector<int>{1000, 1001, 1002, 1003}));
+  fcm.Destroy();
+  EXPECT_TRUE(StaticFlag("com/m3839/fcm/sdk/HykbFcmSDK", "destroyed"));
 }
 
-TEST_F(JniBridge, RefusedPlayFinishesTheActivityAndExitsTheLaunchActivityOnlyWhenItIsThere) {
+TEST_F(JniBridge, RefusedPlayFromTheDevicesServiceFinishesTheActivityAndExitsALaunchActivity) {
   for (bool shown : {true, false}) {
     SCOPED_TRACE(shown);
     platform::Log::ClearCaptured();
@@ -198,7 +210,15 @@ TEST_F(JniBridge, RefusedPlayFinishesTheActivityAndExitsTheLaunchActivityOnlyWhe
     platform::Runtime rt(AndroidRun());
     host->ServeCallsOf(platform::HostBridge::Get());
     HYKBFcm* fcm = rt.scene().CreateObject("HYKBFcm")->AddComponent<HYKBFcm>();
-    fcm->onFcm(1000, "未成年人当前时段不可游戏");
+    fcm->InitSDK();
+    {
+      JniThread t(Vm());
+      jclass sdk = t.env()->FindClass("com/m3839/fcm/sdk/HykbFcmSDK");
+      t.env()->CallStaticVoidMethod(
+          sdk, t.env()->GetStaticMethodID(sdk, "report", "(ILjava/lang/String;)V"), 1000, t.ToJava("refused"));
+    }
+    frameThread.Drain();     // the bridge's report
+    rt.mainThread().Drain(); // the game's listener hands it to HYKBFcm
     EXPECT_TRUE(StaticFlag("android/app/Activity", "finished"));
     EXPECT_EQ(StaticInt("com/m3839/fcm/sdk/LaunchActivity", "exits"), shown ? 1 : 0);
     EXPECT_TRUE(Logged(shown ? "launchobject 不为空" : "launchobject 为空"));

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/host/FcmHost.h"
 #include "platform/host/FcmListener.h"
 #include "platform/log/Log.h"
 
@@ -11,6 +12,14 @@ FcmSdk::FcmSdk() = default;
 FcmSdk::~FcmSdk() = default;
 
 void FcmSdk::initSDK(const std::string& activity, FcmConfig config, std::shared_ptr<FcmListener> listener) {
+  if (host_) {
+    bool started = host_->Start(config, listener);
+    std::lock_guard lock(mutex_);
+    config_ = std::move(config);
+    started_ = started;
+    destroyed_ = false;
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     config_ = std::move(config);
@@ -40,11 +49,13 @@ void FcmSdk::ReportFromEnvironment() {
 }
 
 void FcmSdk::setDebug(bool debug) {
+  if (host_) host_->SetDebug(debug);
   std::lock_guard lock(mutex_);
   debug_ = debug;
 }
 
 void FcmSdk::destroy() {
+  if (host_) host_->Destroy();
   std::lock_guard lock(mutex_);
   destroyed_ = true;
   started_ = false;
@@ -53,21 +64,18 @@ void FcmSdk::destroy() {
 }
 
 bool FcmSdk::hasLaunchActivity() const {
+  if (host_) return host_->HasLaunchActivity();
   std::lock_guard lock(mutex_);
-  return hostLaunchActivity_ ? hostLaunchActivity_() : launchActivity_;
+  return launchActivity_;
 }
 
 void FcmSdk::exitLaunchActivity() {
+  if (host_) host_->ExitLaunchActivity();
   std::lock_guard lock(mutex_);
-  if (hostExitLaunchActivity_) hostExitLaunchActivity_();
   launchActivity_ = false;
 }
 
-void FcmSdk::UseHostLaunchActivity(std::function<bool()> present, std::function<void()> exit) {
-  std::lock_guard lock(mutex_);
-  hostLaunchActivity_ = std::move(present);
-  hostExitLaunchActivity_ = std::move(exit);
-}
+void FcmSdk::UseHost(std::shared_ptr<FcmHost> host) { host_ = std::move(host); }
 
 void FcmSdk::Report(int code, std::string msg, std::chrono::milliseconds delay) {
   thread_.After(delay, [this, code, msg = std::move(msg)] {

@@ -1,6 +1,5 @@
 #pragma once
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -10,6 +9,7 @@
 
 namespace platform {
 
+class FcmHost;
 class FcmListener;
 
 /// "com.m3839.fcm.sdk.HykbFcmSDK", the HYKB store's anti-addiction service. The desktop's
@@ -31,9 +31,8 @@ public:
   bool hasLaunchActivity() const;
   /// The launch activity's "exit".
   void exitLaunchActivity();
-  /// On the device: the launch activity is the service's own, read and told to exit over the
-  /// JNI bridge, in the place of the stand-in's.
-  void UseHostLaunchActivity(std::function<bool()> present, std::function<void()> exit);
+  /// On the device: every call goes to the service over the JNI bridge instead of the stand-in.
+  void UseHost(std::shared_ptr<FcmHost> host);
 
   /// Reports `code` from the service's thread `delay` from now (ignored until started).
   void Report(int code, std::string msg, std::chrono::milliseconds delay = {});
@@ -58,8 +57,7 @@ private:
   bool destroyed_ = false;
   bool debug_ = false;
   bool launchActivity_ = false;
-  std::function<bool()> hostLaunchActivity_;
-  std::function<void()> hostExitLaunchActivity_;
+  std::shared_ptr<FcmHost> host_;
   ReportThread thread_; ///< last: joins before the listener goes
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/host/FcmSdk.h"
 #include "platform/host/HostBridge.h"
+#include "platform/jni/JniFcm.h"
 #include "platform/jni/JniThread.h"
 #include "platform/log/Log.h"
 
@@ -78,7 +79,7 @@ JniHost::~JniHost() {
   }
   JniThread t(vm_);
   if (JNIEnv* env = t.env())
-    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, banner_, fcmService_, launchActivity_})
+    for (jobject ref : {activity_, classLoader_, rewardVideo_, interstitial_, banner_})
       if (ref) env->DeleteGlobalRef(ref);
 }
 
@@ -128,7 +129,7 @@ void JniHost::ServeCallsOf(HostBridge& bridge) {
         return CallStatic(className, method, args);
       });
   bridge.UseHostFinish([this] { FinishActivity(); });
-  bridge.fcm().UseHostLaunchActivity([this] { return HasLaunchActivity(); }, [this] { ExitLaunchActivity(); });
+  bridge.fcm().UseHost(std::make_shared<JniFcm>(*this));
 }
 
 std::optional<std::string> JniHost::CallStatic(
@@ -327,87 +328,6 @@ bool JniHost::CloseBanner() {
   return (why.empty() || Failed("banner", why)) && destroyed;
 }
 
-jobject JniHost::NewStringList(JNIEnv* env, const HostList& items) {
-  jclass listClass = env->FindClass("java/util/ArrayList");
-  jobject list = env->NewObject(listClass, env->GetMethodID(listClass, "<init>", "()V"));
-  jmethodID add = env->GetMethodID(listClass, "add", "(Ljava/lang/Object;)Z");
-  for (const std::string& item : items) env->CallBooleanMethod(list, add, env->NewStringUTF(item.c_str()));
-  return list;
-}
-
-bool JniHost::StartFcm(const FcmConfig& config, Report onReport) {
-  JniThread t(vm_);
-  JNIEnv* env = t.env();
-  std::string error;
-  jclass builderClass = env ? FindClass(env, kFcmBuilderClass, error) : nullptr;
-  jclass serviceClass = builderClass ? FindClass(env, kFcmServiceClass, error) : nullptr;
-  jclass proxy = serviceClass ? FindClass(env, kFcmProxyClass, error) : nullptr;
-  if (!builderClass || !serviceClass || !proxy) return Failed("anti-addiction", error);
-  jobject builder = env->NewObject(builderClass, env->GetMethodID(builderClass, "<init>", "()V"));
-  if (!builder) return Failed("anti-addiction", t.TakeException());
-  const std::string self = "Lcom/m3839/fcm/sdk/HykbFcmSDKConfig$Builder;";
-  auto call = [&](const char* name, const std::string& sig, auto... args) {
-    jmethodID m = env->GetMethodID(builderClass, name, sig.c_str());
-    if (m) env->CallObjectMethod(builder, m, args...);
-    return t.TakeException();
-  };
-  // In the builder's order; each returns the builder.
-  for (const std::string& why :
-       {call("setNormalPlayTime", "(F)" + self, static_cast<jdouble>(config.normalPlayTime)),
-        call("setHolidayPlayTime", "(F)" + self, static_cast<jdouble>(config.holidayPlayTime)),
-        call("setNightStartTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightStartTime)),
-        call("setNightEndTime", "(Ljava/lang/String;)" + self, t.ToJava(config.nightEndTime)),
-        call("setDefaultPassword", "(Ljava/lang/String;)" + self, t.ToJava(config.defaultPassword)),
-        call("setContact", "(Ljava/lang/String;)" + self, t.ToJava(config.contact)),
-        call("setHolidayList", "(Ljava/util/List;)" + self,
-             config.holidayList ? NewStringList(env, *config.holidayList) : nullptr),
-        call("setWorkdayList", "(Ljava/util/List;)" + self,
-             config.workdayList ? NewStringList(env, *config.workdayList) : nullptr)})
-    if (!why.empty()) return Failed("anti-addiction configuration", why);
-  jmethodID build = env->GetMethodID(builderClass, "build", "()Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;");
-  jobject built = build ? env->CallObjectMethod(builder, build) : nullptr;
-  if (!built) return Failed("anti-addiction configuration", t.TakeException());
-  jmethodID getInstance = env->GetStaticMethodID(serviceClass, "getInstance", "()Lcom/m3839/fcm/sdk/HykbFcmSDK;");
-  jobject service = getInstance ? env->CallStaticObjectMethod(serviceClass, getInstance) : nullptr;
-  if (!service) return Failed("anti-addiction", t.TakeException());
-  jobject listener = env->NewObject(
-      proxy, env->GetMethodID(proxy, "<init>", "(J)V"),
-      static_cast<jlong>(AddListener(listeners_, std::move(onReport))));
-  jmethodID init = t.Method(
-      serviceClass, "initSDK",
-      "(Landroid/app/Activity;Lcom/m3839/fcm/sdk/HykbFcmSDKConfig;Lcom/m3839/fcm/sdk/IHykbFcmListener;)V");
-  if (!listener || !init) return Failed("anti-addiction", t.TakeException());
-  env->CallVoidMethod(service, init, activity_, built, listener);
-  if (std::string why = t.TakeException(); !why.empty()) return Failed("anti-addiction", why);
-  jmethodID setDebug = env->GetMethodID(serviceClass, "setDebug", "(Z)V");
-  if (setDebug) env->CallVoidMethod(service, setDebug, JNI_TRUE);
-  if (std::string why = t.TakeException(); !why.empty()) return Failed("anti-addiction", why);
-  fcmService_ = env->NewGlobalRef(service);
-  return true;
-}
-
 bool JniHost::FinishActivity() { return CallVoid(activity_, "finish", "activity finish"); }
-
-bool JniHost::HasLaunchActivity() {
-  JniThread t(vm_);
-  JNIEnv* env = t.env();
-  std::string error;
-  jclass klass = env ? FindClass(env, kLaunchActivityClass, error) : nullptr;
-  if (!klass) return Failed("launch activity", error);
-  jfieldID field = env->GetStaticFieldID(klass, "launchActivity", "Lcom/m3839/fcm/sdk/LaunchActivity;");
-  jobject launch = field ? env->GetStaticObjectField(klass, field) : nullptr;
-  if (std::string why = t.TakeException(); !why.empty()) return Failed("launch activity", why);
-  if (launchActivity_) env->DeleteGlobalRef(launchActivity_);
-  launchActivity_ = launch ? env->NewGlobalRef(launch) : nullptr;
-  return launchActivity_ != nullptr;
-}
-
-bool JniHost::ExitLaunchActivity() {
-  bool exited = CallVoid(launchActivity_, "exit", "launch activity");
-  JniThread t(vm_);
-  if (launchActivity_ && t.env()) t.env()->DeleteGlobalRef(launchActivity_);
-  launchActivity_ = nullptr;
-  return exited;
-}
 
 } // namespace platform

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/FcmConfig.h"
 #include "platform/time/MainThreadQueue.h"
 
 namespace platform {
@@ -17,8 +16,8 @@ namespace platform {
 class HostBridge;
 
 /// The game's half of every call into the Android host, over JNI: the application class's
-/// statics, the toast plug-in, external storage, the Tencent ads and the HYKB
-/// anti-addiction service. Host classes are found through the activity's class loader, so they
+/// statics, the toast plug-in, external storage and the Tencent ads; the other SDKs' calls
+/// (`JniPangleNetwork`, `JniFcm`) go through it. Host classes are found through the activity's class loader, so they
 /// resolve from any thread. A missing class or method, or a Java exception, is logged and
 /// answered as a missing host: nothing is thrown into the game, nothing crashes.
 /// Listener reports arrive on the JVM's threads and are handed to the frame thread.
@@ -34,8 +33,6 @@ public:
   static constexpr const char* kToastClass = "com.tovu.toast.ToastPlugin";
   static constexpr const char* kEnvironmentClass = "android.os.Environment";
   static constexpr const char* kRewardVideoClass = "com.qq.e.ads.rewardvideo.RewardVideoAD";
-  static constexpr const char* kFcmBuilderClass = "com.m3839.fcm.sdk.HykbFcmSDKConfig$Builder";
-  static constexpr const char* kFcmServiceClass = "com.m3839.fcm.sdk.HykbFcmSDK";
   static constexpr const char* kReportsClass = "com.tovu.trickfall.bridge.NativeReports";
   static constexpr const char* kRewardProxyClass = "com.tovu.trickfall.bridge.RewardVideoListenerProxy";
   static constexpr const char* kInterstitialClass = "com.qq.e.ads.interstitial2.UnifiedInterstitialAD";
@@ -43,8 +40,6 @@ public:
   static constexpr const char* kBannerClass = "com.qq.e.ads.banner2.UnifiedBannerView";
   static constexpr const char* kBannerProxyClass = "com.tovu.trickfall.bridge.BannerListenerProxy";
   static constexpr const char* kAdViewsClass = "com.tovu.trickfall.bridge.AdViews";
-  static constexpr const char* kFcmProxyClass = "com.tovu.trickfall.bridge.FcmListenerProxy";
-  static constexpr const char* kLaunchActivityClass = "com.m3839.fcm.sdk.LaunchActivity";
 
   /// `activity`: the game's activity (its class loader finds the host's classes).
   JniHost(JavaVM* vm, jobject activity, MainThreadQueue& frameThread);
@@ -55,7 +50,7 @@ public:
   /// Connects the listener proxies' reports to this bridge; false (logged) without them.
   bool Install();
   /// Makes the host bridge's static calls, the activity's finish and the anti-addiction
-  /// service's launch activity go to the device's classes through this bridge.
+  /// service (`JniFcm`) go to the device's classes through this bridge.
   void ServeCallsOf(HostBridge& bridge);
 
   /// A static method of a host class taking texts; its text (or "" for a void method).
@@ -78,16 +73,9 @@ public:
   bool HasBanner() const { return banner_ != nullptr; }
   /// Takes the banner off the game and destroys it; false (logged) without one.
   bool CloseBanner();
-  /// Builds the anti-addiction configuration in the builder's order and starts the service.
-  bool StartFcm(const FcmConfig& config, Report onReport);
 
   /// Calls "finish" on the game's activity.
   bool FinishActivity();
-  /// Reads the service's static "launchActivity" and keeps what it holds for the exit; false
-  /// when it holds none or the class is absent (logged).
-  bool HasLaunchActivity();
-  /// Calls "exit" on the launch activity the last HasLaunchActivity read; false without one.
-  bool ExitLaunchActivity();
 
   /// Called by the proxies' native methods, on whatever thread the JVM reports from.
   void Deliver(std::int64_t listener, std::string event, int code, std::string text);
@@ -104,9 +92,12 @@ public:
   jobject NewListener(JNIEnv* env, const char* proxyClass, Report report, std::string& error);
   /// A download listener proxy of `proxyClass` whose reports reach `report`; null without it.
   jobject NewDownloadListener(JNIEnv* env, const char* proxyClass, DownloadReport report, std::string& error);
+  /// Logs "host: what: why"; false, for the caller to answer with.
+  static bool Failed(const std::string& what, const std::string& why);
+  /// Calls a void method taking nothing on `target`; false (logged) without one or on an exception.
+  bool CallVoid(jobject target, const char* method, const char* what);
 
 private:
-  jobject NewStringList(JNIEnv* env, const HostList& items);
   /// A proxy of `proxyClass` made with the id of `report`, kept in `into`.
   template <typename Fn>
   jobject
@@ -114,20 +105,15 @@ private:
   /// Hands `values` to the report `listener` names in `from`, on the frame thread.
   template <typename Fn, typename... Values>
   void Post(const std::map<std::int64_t, Fn>& from, std::int64_t listener, Values... values);
-  /// Calls a void method taking nothing on `target`; false (logged) without one or on an exception.
-  bool CallVoid(jobject target, const char* method, const char* what);
   template <typename Fn>
   std::int64_t AddListener(std::map<std::int64_t, Fn>& into, Fn report);
-  bool Failed(const std::string& what, const std::string& why);
 
   JavaVM* vm_;
-  jobject activity_ = nullptr;       ///< global reference
-  jobject classLoader_ = nullptr;    ///< global reference: the activity's loader
-  jobject rewardVideo_ = nullptr;    ///< global reference to the loaded rewarded video
-  jobject interstitial_ = nullptr;   ///< global reference to the loaded interstitial
-  jobject banner_ = nullptr;         ///< global reference to the banner over the game
-  jobject fcmService_ = nullptr;     ///< global reference to the started service
-  jobject launchActivity_ = nullptr; ///< global reference to the launch activity last read
+  jobject activity_ = nullptr;     ///< global reference
+  jobject classLoader_ = nullptr;  ///< global reference: the activity's loader
+  jobject rewardVideo_ = nullptr;  ///< global reference to the loaded rewarded video
+  jobject interstitial_ = nullptr; ///< global reference to the loaded interstitial
+  jobject banner_ = nullptr;       ///< global reference to the banner over the game
   MainThreadQueue& frameThread_;
   std::mutex mutex_;
   std::map<std::int64_t, Report> listeners_;

@@ -11,10 +11,7 @@ namespace platform {
 namespace {
 using Net = JniPangleNetwork;
 
-bool Failed(const std::string& what, const std::string& why) {
-  Log::Error("host: pangle " + what + ": " + why);
-  return false;
-}
+bool Failed(const std::string& what, const std::string& why) { return JniHost::Failed("pangle " + what, why); }
 
 /// Calls a void method of `target`; false (logged) when it is missing or throws.
 template <typename... Values>
@@ -29,11 +26,7 @@ bool Call(const JniThread& t, jobject target, const char* name, const std::strin
 /// One call of the slot builder; the exception it raised, or "".
 template <typename... Values>
 std::string Apply(const JniThread& t, jobject builder, const char* name, const char* args, Values... values) {
-  JNIEnv* env = t.env();
-  std::string signature = std::string("(") + args + ")" + Net::kBuilderType;
-  jmethodID m = env->GetMethodID(env->GetObjectClass(builder), name, signature.c_str());
-  if (m) env->DeleteLocalRef(env->CallObjectMethod(builder, m, values...));
-  return t.TakeException();
+  return t.CallSetter(builder, name, std::string("(") + args + ")" + Net::kBuilderType, values...);
 }
 
 /// A fresh builder's slot, its settings in the order the SDK's guide gives for the kind.

@@ -22,6 +22,14 @@ public:
   /// A method taking the activity (or a context) as the platform declares it; where the platform's
   /// classes are absent (a JVM off the device) the same method taking any object. Null when neither is there.
   jmethodID Method(jclass klass, const char* name, std::string signature, bool isStatic = false) const;
+  /// Calls `name` on `target` and drops what it answers (a builder's setter answers the
+  /// builder); the exception it raised, as TakeException gives it, or "".
+  template <typename... Values>
+  std::string CallSetter(jobject target, const char* name, const std::string& signature, Values... values) const {
+    jmethodID m = env_->GetMethodID(env_->GetObjectClass(target), name, signature.c_str());
+    if (m) env_->DeleteLocalRef(env_->CallObjectMethod(target, m, values...));
+    return TakeException();
+  }
   /// The pending Java exception as "class: message", cleared; "" when there is none.
   std::string TakeException() const;
 

@@ -5,6 +5,7 @@ public final class HykbFcmSDK {
   private static final HykbFcmSDK instance = new HykbFcmSDK();
   public static volatile HykbFcmSDKConfig lastConfig;
   public static volatile boolean debug;
+  public static volatile boolean destroyed;
   private IHykbFcmListener listener;
 
   public static HykbFcmSDK getInstance() { return instance; }
@@ -12,9 +13,11 @@ public final class HykbFcmSDK {
   public void initSDK(Object activity, HykbFcmSDKConfig config, IHykbFcmListener listener) {
     lastConfig = config;
     this.listener = listener;
+    destroyed = false;
   }
 
   public void setDebug(boolean on) { debug = on; }
+  public void destroy() { destroyed = true; }
 
   /** What the store's service does when it decides: one report, from a thread of its own. */
   public static void report(int code, String msg) throws InterruptedException {
