@@ -18,7 +18,11 @@
 #include <unistd.h>
 
 #include "core/GameTypes.h"
+#include "platform/data/Resources.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Scene.h"
 #include "platform/object/SceneLoader.h"
+#include "platform/render/Renderer.h"
 #include "platform/replay/ReplayRunner.h"
 #include "platform/replay/ReplayScript.h"
 #include "platform/runtime/Runtime.h"
@@ -208,6 +212,39 @@ void LevelTable(int width, int height, bool window = false) {
   std::printf("  %-24s %8s %12.2f %10.2f\n", "worst", "", worstFirst, worstP99);
 }
 
+/// Load and drawn-frame cost of one level laid out 1 to 200 times side by side: set-up should
+/// grow with the copies and no faster, the drawn frame not at all (one copy is on screen).
+void SizeTable() {
+  constexpr const char* kLevel = "Level/Level_C1_Run";
+  constexpr float kApart = 60; // world units between copies, more than a level is wide
+  std::printf("\n  one level laid out N times, headless 1334 x 750; targets: load per copy flat, drawn frame flat\n");
+  std::printf("  %-8s %12s %14s %16s\n", "copies", "load", "load per copy", "drawn frame");
+  for (int copies : {1, 10, 50, 200}) {
+    auto rt = StartGame(false, 1334, 750);
+    auto level = rt ? rt->resources().LoadTemplate(kLevel) : platform::Result<const platform::GameObject*>::Fail("");
+    auto* renderer = rt ? rt->GetService<platform::Renderer>() : nullptr;
+    if (!level.ok() || !renderer) return Row("level size table", "failed", std::string(kLevel) + " did not load");
+    Clock::time_point t = Clock::now();
+    for (int k = 0; k < copies; ++k) {
+      platform::GameObject* holder = rt->scene().CreateObject("Copy");
+      holder->SetPosition({k * kApart, 0, 0});
+      rt->scene().Instantiate(*level.value, holder);
+    }
+    rt->Frame(1.0f / 30.0f); // their first frame: Start runs
+    double load = MsSince(t);
+    std::vector<double> frames;
+    for (int i = 0; i < 60; ++i) {
+      t = Clock::now();
+      renderer->Render();
+      frames.push_back(MsSince(t));
+    }
+    std::sort(frames.begin(), frames.end());
+    std::printf("  %-8d %9.2f ms %11.3f ms %13.2f ms\n", copies, load, load / copies, frames[frames.size() / 2]);
+    rt.reset();
+    RemoveStore();
+  }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -225,6 +262,7 @@ int main(int argc, char** argv) {
   Row("side-by-side first paint against a peer", "skipped", "SuperTux is not installed here");
   WindowRows(argv[0]);
   PackageRow();
+  SizeTable();
   LevelTable(1334, 750);
   LevelTable(2400, 1080);
   if (std::getenv("DISPLAY")) LevelTable(1334, 750, true);
