@@ -94,9 +94,18 @@ void Renderer::DestroyTarget() {
   fonts_.reset();
   textures_.reset();
   if (sdl_) SDL_DestroyRenderer(sdl_);
-  if (frame_) SDL_FreeSurface(frame_);
+  if (frame_ && ownsFrame_) SDL_FreeSurface(frame_);
   sdl_ = nullptr;
   frame_ = nullptr;
+}
+
+SDL_Surface* Renderer::WindowFrame() const {
+  if (!window_) return nullptr;
+  SDL_Surface* s = SDL_GetWindowSurface(window_);
+  if (!s || s->w != Screen::width() || s->h != Screen::height()) return nullptr;
+  // Our rasteriser writes 0xAARRGGBB words; a window of 32-bit xRGB pixels takes them as they are.
+  Uint32 f = s->format->format;
+  return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? s : nullptr;
 }
 
 void Renderer::EnsureTarget() {
@@ -107,9 +116,15 @@ void Renderer::EnsureTarget() {
   }
   if (frame_ && frame_->w == Screen::width() && frame_->h == Screen::height()) return;
   // Baked textures belong to the software renderer of one surface, and their sizes follow the
-  // screen's, so a new size starts them afresh.
+  // screen's, so a new size starts them afresh. Torn down first: asking the window for its
+  // new surface frees the old one.
   DestroyTarget();
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  // A window's own surface is drawn on directly: a second frame and a copy of it each frame
+  // cost 4 MB and a millisecond at 1334 x 750.
+  frame_ = WindowFrame();
+  ownsFrame_ = !frame_;
+  if (!frame_)
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::width(), Screen::height(), 32, SDL_PIXELFORMAT_ARGB8888);
   sdl_ = SDL_CreateSoftwareRenderer(frame_);
   textures_ = std::make_unique<TextureCache>(sdl_, runtime_.resources());
   fonts_ = std::make_unique<FontCache>(sdl_, fontFile_);
@@ -168,9 +183,11 @@ void Renderer::Prepare(const std::function<void(Painter&)>& alsoBake) {
 
 void Renderer::Present() {
   if (!window_) return;
-  SDL_Surface* shown = SDL_GetWindowSurface(window_);
-  if (!shown) return;
-  SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+  if (ownsFrame_) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) return;
+    SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+  }
   SDL_UpdateWindowSurface(window_);
 }
 

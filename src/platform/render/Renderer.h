@@ -29,7 +29,8 @@ class TextureCache;
 
 /// Draws the world through the enabled cameras and the overlays over it, once per frame.
 /// The picture is drawn in software into a frame surface, in bands on several threads, the same
-/// with a window or headless; the window only shows a copy, so screenshots match what a player sees.
+/// with a window or headless (where it can, straight into the window's surface), so screenshots
+/// match what a player sees.
 class Renderer final : public Service {
 public:
   explicit Renderer(Runtime& runtime);
@@ -78,6 +79,8 @@ public:
 private:
   void EnsureTarget();
   void DestroyTarget();
+  /// The window's surface when the frame can be drawn on it as it is; null otherwise.
+  SDL_Surface* WindowFrame() const;
   void DrawFrame();
   /// `culled`: only what the camera's view holds.
   void DrawWorld(Painter& painter, const Camera& camera, bool culled = true);
@@ -88,6 +91,7 @@ private:
   std::string fontFile_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* frame_ = nullptr;
+  bool ownsFrame_ = true; ///< false when `frame_` is the window's own surface
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<FontCache> fonts_;
