@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,6 +59,11 @@ std::vector<Camera*> CamerasByDepth() {
 } // namespace
 
 Renderer::Renderer(Runtime& runtime) : runtime_(runtime) {
+#if defined(__GLIBC__)
+  // Art is baked on several threads, and glibc gave each its own heap: their holes held about
+  // 7 MB. The threads allocate seldom, so one heap costs them nothing.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   const RuntimeOptions& o = runtime.options();
   bool windowed = !o.headless && o.window;
   if (!windowed) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
