@@ -82,16 +82,9 @@ void Painter::Sprite(const SpriteDraw& d) {
 }
 
 void Painter::BakeSprite(const SpriteDraw& d, const Pixels& p) {
-  // Rounded on the screen, a fractional width covers its floor or its ceiling in pixels,
-  // depending on where it lands; both are baked, so moving art finds either ready. Not for
-  // art as large as the screen: four of those would cost more memory than the rest together.
-  constexpr int kBothSizesArea = 512 * 512;
-  if (p.w * p.h > kBothSizesArea) return textures_.Want(*d.sprite, p.w, p.h, d.look);
-  auto sizes = [](float v) { return std::pair{static_cast<int>(std::floor(v)), static_cast<int>(std::ceil(v))}; };
-  auto [w0, w1] = sizes(d.rect.width);
-  auto [h0, h1] = sizes(d.rect.height);
-  for (int w : {w0, w1})
-    for (int h : {h0, h1}) textures_.Want(*d.sprite, w, h, d.look);
+  // Where it lands now; moved a little, its rounded size may be a pixel off, and the drawing
+  // stretches this bake over it rather than holding a second one.
+  textures_.Want(*d.sprite, p.w, p.h, d.look);
 }
 
 void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {

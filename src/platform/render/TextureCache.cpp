@@ -273,7 +273,10 @@ const TurnedRaster* TextureCache::Turned(
     it->second.lastUsed = frame_;
     return it->second.turned.get();
   }
-  const Raster* upright = Pixels(path, width, height, look);
+  // A bake a pixel off turns as well as one of the exact size: spinning art that moves is not
+  // rasterised again for every size it rounds to.
+  const Raster* upright = NearPixels(path, width, height, look);
+  if (!upright) upright = Pixels(path, width, height, look);
   if (!upright) return nullptr;
   auto turned = std::make_unique<TurnedRaster>(upright->Turned(pivotX, pivotY, degrees));
   if (!turned->raster) return nullptr;
