@@ -79,6 +79,35 @@ TEST_F(RenderFixture, GrowingArtCoversItsNewSize) {
   EXPECT_PRED2(Near, At(667, 375 - 42), kBlack);
 }
 
+// Sprites far off are filed by place and not asked each frame; one that moves, or whose parent
+// moves, from far away into the view is drawn on the frame it arrives.
+TEST_F(RenderFixture, SpritesArrivingFromFarOffAreDrawnAtOnce) {
+  SpriteRenderer* alone = Sprite(scene(), "Red", {200, 0});
+  GameObject* parent = scene().CreateObject("Carrier");
+  parent->SetPosition({-300, 40, 0});
+  SpriteRenderer* carried = Sprite(scene(), "Green", {0, 0});
+  carried->gameObject()->SetParent(parent, false);
+  Frames(3);
+  EXPECT_PRED2(Near, At(667, 375), kBlack);
+  alone->gameObject()->SetPosition({0, 0, 0});
+  Frames(1);
+  EXPECT_PRED2(Near, At(667, 375), kRed);
+  parent->SetPosition({0, 2, 0});
+  Frames(1);
+  EXPECT_PRED2(Near, At(667, 375 + 150), kGreen);
+  alone->gameObject()->SetPosition({1, 0, 0});
+  scene().Destroy(alone->gameObject()); // moved, then gone before the next frame
+  Frames(1);
+  EXPECT_PRED2(Near, At(667, 375), kBlack);
+
+  // Art moved from far off by its own fields, not its transform, is seen within a second.
+  SpriteRenderer* shifted = Sprite(scene(), "Blue", {200, 0});
+  Frames(2);
+  shifted->pivot = {200.5f, 0.5f}; // the sprite now lies 200 units left of its object
+  Frames(30);
+  EXPECT_PRED2(Near, At(667, 375), kBlue);
+}
+
 TEST_F(RenderFixture, MirroringFlipsAboutThePivot) {
   struct Case {
     bool flipX, flipY;

@@ -18,6 +18,8 @@ struct Quat {
   Quat operator*(const Quat& o) const;
   Vec3 Rotate(Vec3 v) const;
   Quat Inverse() const { return {-x, -y, -z, w}; }
+  /// The same four numbers (not the same rotation as the negated quaternion).
+  constexpr bool operator==(const Quat&) const = default;
 };
 
 } // namespace platform

@@ -16,10 +16,39 @@ GameObject::GameObject(std::string name) {
   TouchTransform();
 }
 
+namespace {
+std::vector<GameObject*>& Moved() {
+  static auto* moved = new std::vector<GameObject*>; // outlives every object, static ones too
+  return *moved;
+}
+} // namespace
+
 GameObject::~GameObject() {
   // Children and components go first so that no handle to them outlives this object.
   children_.clear();
   components_.clear();
+  if (movedIndex_ < 0) return;
+  // Swapped out in place: a level's objects go at once, and each would search the list.
+  std::vector<GameObject*>& moved = Moved();
+  moved[static_cast<size_t>(movedIndex_)] = moved.back();
+  moved[static_cast<size_t>(movedIndex_)]->movedIndex_ = movedIndex_;
+  moved.pop_back();
+}
+
+std::vector<GameObject*> GameObject::TakeMoved() {
+  std::vector<GameObject*> taken;
+  taken.swap(Moved());
+  // Only the topmost of each moved family: the subtree of a moved object moved with it.
+  auto underMoved = [](const GameObject* o) {
+    for (const GameObject* p = o->parent_; p; p = p->parent_)
+      if (p->movedIndex_ >= 0) return true;
+    return false;
+  };
+  std::vector<GameObject*> tops;
+  for (GameObject* o : taken)
+    if (!underMoved(o)) tops.push_back(o);
+  for (GameObject* o : taken) o->movedIndex_ = -1;
+  return tops;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -125,6 +154,9 @@ std::string GameObject::PathFrom(const GameObject* root) const {
 void GameObject::TouchTransform() {
   static std::atomic<std::uint64_t> counter{0};
   transformVersion_ = counter.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (movedIndex_ >= 0) return;
+  movedIndex_ = static_cast<int>(Moved().size());
+  Moved().push_back(this);
 }
 
 void GameObject::SetLocalEulerAngles(Vec3 degrees) {

@@ -85,6 +85,9 @@ public:
   /// from one rising counter, so the largest along a chain of parents tells whether any of it
   /// changed since that value was seen.
   std::uint64_t transformVersion() const { return transformVersion_; }
+  /// The objects whose own transform or parent changed since the last call, each once and none
+  /// under another (its subtree moved with it); the renderer keeps where its sprites lie with it.
+  static std::vector<GameObject*> TakeMoved();
 
   // --- components -------------------------------------------------------
   template <class T>
@@ -133,6 +136,7 @@ private:
   bool dontDestroyOnLoad_ = false;
   bool pendingDestroy_ = false;
   int layer_ = 0;
+  int movedIndex_ = -1; ///< place in the list `TakeMoved` hands out, or -1
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

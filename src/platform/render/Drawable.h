@@ -25,6 +25,10 @@ public:
   /// World bounds for culling; false when there is nothing to draw.
   virtual bool WorldBounds(Painter& painter, Rect& out) = 0;
   virtual void Draw(Painter& painter) = 0;
+  /// True when the bounds change with the transform of the object or its parents, and
+  /// otherwise only a little (another frame of its art): the renderer then files it by place and
+  /// asks it only when it is near the view or has moved, instead of every frame.
+  virtual bool boundsFollowTransform() const { return false; }
   /// Ties between equal layer and order go to the one created first.
   std::uint64_t creationIndex() const { return creation_; }
 

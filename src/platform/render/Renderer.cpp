@@ -93,8 +93,6 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Find() { return Runtime::HasCurrent() ? Runtime::Current().GetService<Renderer>() : nullptr; }
 
-void Renderer::Remove(Drawable& d) { std::erase(drawables_, &d); }
-
 void Renderer::Remove(Overlay& o) { std::erase(overlays_, &o); }
 
 void Renderer::DestroyTarget() {
@@ -140,18 +138,65 @@ void Renderer::EnsureTarget() {
   draws_ = std::make_unique<DrawList>(*frame_, *bands_);
 }
 
+void Renderer::Add(Drawable& d) {
+  drawables_.push_back(&d);
+  loose_.push_back(&d);
+}
+
+void Renderer::Remove(Drawable& d) {
+  std::erase(drawables_, &d);
+  std::erase(loose_, &d);
+  grid_.Erase(d);
+}
+
+void Renderer::Loosen(GameObject& tree) {
+  for (int i = 0; i < tree.componentCount(); ++i)
+    if (auto* d = dynamic_cast<Drawable*>(tree.GetComponentAt(i)); d && grid_.Contains(*d)) {
+      grid_.Erase(*d);
+      loose_.push_back(d);
+    }
+  for (int i = 0; i < tree.childCount(); ++i) Loosen(*tree.GetChild(i));
+}
+
+std::vector<Drawable*> Renderer::Asked(const Rect& visible) {
+  for (GameObject* moved : GameObject::TakeMoved()) Loosen(*moved);
+  // Now and then every drawable, so art changed in place beyond what the margin below allows
+  // is seen within a second all the same.
+  constexpr int kAskAllEvery = 30;
+  if (++asks_ % kAskAllEvery == 0) return drawables_;
+  // A view around the view: art changed in place far off is filed anew once it comes this near.
+  Rect near{visible.x - visible.width, visible.y - visible.height, 3 * visible.width, 3 * visible.height};
+  std::vector<Drawable*> asked;
+  grid_.Near(near, asked);
+  asked.insert(asked.end(), loose_.begin(), loose_.end());
+  return asked;
+}
+
+void Renderer::File(Drawable& d, bool hasBounds, const Rect& bounds) {
+  if (!d.boundsFollowTransform()) return;
+  if (!hasBounds) {
+    if (grid_.Contains(d)) loose_.push_back(&d);
+    grid_.Erase(d);
+    return;
+  }
+  if (!grid_.Contains(d) || !(grid_.FiledBounds(d) == bounds)) grid_.Insert(d, bounds);
+}
+
 void Renderer::DrawWorld(Painter& painter, const Camera& camera, bool culled) {
-  const WorldView& view = painter.view();
-  Rect visible = view.visible();
+  Rect visible = painter.view().visible();
+  std::vector<Drawable*> asked = culled ? Asked(visible) : drawables_;
   std::vector<Queued> queue;
-  queue.reserve(drawables_.size());
-  for (Drawable* d : drawables_) {
+  queue.reserve(asked.size());
+  for (Drawable* d : asked) {
     const GameObject* owner = d->drawObject();
     Rect bounds;
-    if (!owner || !camera.cullingMask.Contains(owner->layer()) || !d->WorldBounds(painter, bounds)) continue;
+    bool has = owner && d->WorldBounds(painter, bounds);
+    if (culled) File(*d, has, bounds);
+    if (!has || !camera.cullingMask.Contains(owner->layer())) continue;
     if (culled && !bounds.Overlaps(visible)) continue;
     queue.push_back({sortingLayers_.IndexOf(d->drawLayer()), d->drawOrder(), d->creationIndex(), d});
   }
+  if (culled) std::erase_if(loose_, [&](Drawable* d) { return grid_.Contains(*d); });
   std::sort(queue.begin(), queue.end());
   for (const Queued& q : queue) q.drawable->Draw(painter);
 }

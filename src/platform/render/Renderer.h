@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/render/DrawableGrid.h"
 #include "platform/render/Picture.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/runtime/Service.h"
@@ -22,6 +24,7 @@ class Camera;
 class DrawList;
 class Drawable;
 class FontCache;
+class GameObject;
 class Overlay;
 class Painter;
 class Runtime;
@@ -64,7 +67,7 @@ public:
   const std::string& fontFile() const { return fontFile_; }
   bool hasWindow() const { return window_ != nullptr; }
 
-  void Add(Drawable& d) { drawables_.push_back(&d); }
+  void Add(Drawable& d);
   void Remove(Drawable& d);
   void Add(Overlay& o) { overlays_.push_back(&o); }
   void Remove(Overlay& o);
@@ -84,6 +87,12 @@ private:
   void DrawFrame();
   /// `culled`: only what the camera's view holds.
   void DrawWorld(Painter& painter, const Camera& camera, bool culled = true);
+  /// The drawables that may be in `visible`: those filed near it and those not filed.
+  std::vector<Drawable*> Asked(const Rect& visible);
+  /// Takes the filed drawables of a moved tree out of the grid, to be asked and filed anew.
+  void Loosen(GameObject& tree);
+  /// Files `d` under the bounds it has now, if it is filed by place at all.
+  void File(Drawable& d, bool hasBounds, const Rect& bounds);
   void Present();
 
   Runtime& runtime_;
@@ -98,6 +107,9 @@ private:
   std::unique_ptr<BandPool> bands_;
   std::unique_ptr<DrawList> draws_;
   std::vector<Drawable*> drawables_;
+  DrawableGrid grid_;            ///< where the sprites that follow their transform lie
+  std::vector<Drawable*> loose_; ///< asked every frame: not filed yet, or not filed by place
+  std::uint64_t asks_ = 0;       ///< culled passes so far
   std::vector<Overlay*> overlays_;
   bool drawn_ = false; ///< a frame was drawn by Render
 };

@@ -40,6 +40,7 @@ public:
   const GameObject* drawObject() const override { return gameObject(); }
   bool WorldBounds(Painter& painter, Rect& out) override;
   void Draw(Painter& painter) override;
+  bool boundsFollowTransform() const override { return true; }
 
 private:
   /// Where the sprite lies, worked out again only when its transform chain or its fields change
