@@ -94,9 +94,12 @@ void Canvas::FitToScreen() {
   rt->anchoredPosition = {};
   rt->sizeDelta = screen / s;
   GameObject& o = *gameObject();
+  Vec3 scale{s, s, 1}, at{screen.x / 2, screen.y / 2, 0};
+  // Placed again only when the screen changed: a write marks the whole interface as moved.
+  if (o.lossyScale() == scale && o.position() == at && o.rotation() == Quat()) return;
   o.SetRotation(Quat());
-  o.SetLossyScale({s, s, 1});
-  o.SetPosition({screen.x / 2, screen.y / 2, 0});
+  o.SetLossyScale(scale);
+  o.SetPosition(at);
 }
 
 void Canvas::Layout() {

@@ -51,7 +51,8 @@ void RectTransform::Sync() {
   if (synced_ && local.xy() != written_) anchoredPosition = local.xy() - anchor;
   written_ = anchor + anchoredPosition;
   synced_ = true;
-  gameObject()->SetLocalPosition({written_.x, written_.y, local.z});
+  // Written only when it moves: a write marks the tree as moved for the renderer every frame.
+  if (local.xy() != written_) gameObject()->SetLocalPosition({written_.x, written_.y, local.z});
 }
 
 void RectTransform::SyncChain() {
