@@ -6,9 +6,7 @@
 
 namespace platform {
 
-void DrawList::Fill(const SDL_Rect& to, Tint8 color) {
-  if (color.a > 0) commands_.push_back({nullptr, {}, to, color, false});
-}
+void DrawList::Fill(const SDL_Rect& to, Tint8 color) { commands_.push_back({nullptr, {}, to, color, false}); }
 
 void DrawList::Draw(const Raster& raster, int x, int y, Tint8 tint) {
   commands_.push_back({&raster, {}, {x, y, raster.width(), raster.height()}, tint, false});

@@ -11,7 +11,11 @@ DrawableGrid::Cells DrawableGrid::CellsOf(const Rect& r) {
 }
 
 void DrawableGrid::Insert(Drawable& d, const Rect& bounds) {
-  Erase(d);
+  if (auto it = filed_.find(&d); it != filed_.end()) {
+    if (it->second.bounds == bounds) return;
+    Unfile(it->second);
+    filed_.erase(it);
+  }
   Cells c = CellsOf(bounds);
   Filed& f = filed_[&d] = {&d, bounds, c};
   if (static_cast<std::int64_t>(c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1) > kMaxCells) {

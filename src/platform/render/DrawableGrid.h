@@ -15,12 +15,10 @@ class Drawable;
 /// or a parent moves, and each time it asks it.
 class DrawableGrid {
 public:
-  /// Files `d` under `bounds` (taking it out of where it was).
+  /// Files `d` under `bounds`, taking it out of where it was; nothing to do when it is filed there.
   void Insert(Drawable& d, const Rect& bounds);
   void Erase(Drawable& d);
   bool Contains(const Drawable& d) const { return filed_.contains(&d); }
-  /// The bounds `d` is filed under; only for a filed drawable.
-  const Rect& FiledBounds(const Drawable& d) const { return filed_.at(&d).bounds; }
   /// Every filed drawable whose cells meet `area`, each once.
   void Near(const Rect& area, std::vector<Drawable*>& out);
 

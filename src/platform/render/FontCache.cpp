@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/log/Log.h"
+#include "platform/render/ArgbSurface.h"
 #include "platform/render/Raster.h"
 
 namespace platform {
@@ -66,9 +67,7 @@ std::map<FontCache::Key, FontCache::Entry>::iterator FontCache::Render(const Key
                    : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* s =
       TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
-  if (!s) return texts_.end();
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
+  SDL_Surface* argb = ArgbSurface::From(s);
   if (!argb) return texts_.end();
   Entry& e = texts_[key] = {{nullptr, argb->w, argb->h}, std::make_unique<Raster>(argb), frame_};
   e.text.raster = e.raster.get();

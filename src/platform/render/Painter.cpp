@@ -89,13 +89,10 @@ void Painter::BakeSprite(const SpriteDraw& d, const Pixels& p) {
 
 void Painter::DirectSprite(const SpriteDraw& d, const Pixels& p) {
   if (d.angle != 0) return DirectTurnedSprite(d, p);
-  if (const Raster* near = textures_.NearPixels(*d.sprite, p.w, p.h, d.look)) {
-    if (near->width() == p.w && near->height() == p.h) return direct_->Draw(*near, p.x, p.y, Tint8Of(d.color));
-    return direct_->DrawStretched(*near, {0, 0, near->width(), near->height()}, {p.x, p.y, p.w, p.h}, Tint8Of(d.color));
-  }
-  const Raster* raster = textures_.Pixels(*d.sprite, p.w, p.h, d.look);
+  const Raster* raster = textures_.NearPixels(*d.sprite, p.w, p.h, d.look);
   if (!raster) return Placeholder(d.rect);
-  direct_->Draw(*raster, p.x, p.y, Tint8Of(d.color));
+  if (raster->width() == p.w && raster->height() == p.h) return direct_->Draw(*raster, p.x, p.y, Tint8Of(d.color));
+  direct_->DrawStretched(*raster, {0, 0, raster->width(), raster->height()}, {p.x, p.y, p.w, p.h}, Tint8Of(d.color));
 }
 
 void Painter::DirectTurnedSprite(const SpriteDraw& d, const Pixels& p) {

@@ -174,12 +174,10 @@ std::vector<Drawable*> Renderer::Asked(const Rect& visible) {
 
 void Renderer::File(Drawable& d, bool hasBounds, const Rect& bounds) {
   if (!d.boundsFollowTransform()) return;
-  if (!hasBounds) {
-    if (grid_.Contains(d)) loose_.push_back(&d);
-    grid_.Erase(d);
-    return;
-  }
-  if (!grid_.Contains(d) || !(grid_.FiledBounds(d) == bounds)) grid_.Insert(d, bounds);
+  if (hasBounds) return grid_.Insert(d, bounds);
+  if (!grid_.Contains(d)) return;
+  grid_.Erase(d);
+  loose_.push_back(&d);
 }
 
 void Renderer::DrawWorld(Painter& painter, const Camera& camera, bool culled) {

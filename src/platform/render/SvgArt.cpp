@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/render/ArgbSurface.h"
+
 namespace platform {
 namespace {
 
@@ -16,17 +18,10 @@ namespace {
 constexpr int kStripArea = 512 * 512;
 constexpr int kMaxStrips = 4;
 
-SDL_Surface* ToArgb(SDL_Surface* s) {
-  if (!s) return nullptr;
-  SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return out;
-}
-
 SDL_Surface* Read(std::string_view svg, int width, int height) {
   // Unlike IMG_Load_RW, the sized reader leaves the stream open.
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* s = ToArgb(IMG_LoadSizedSVG_RW(rw, width, height));
+  SDL_Surface* s = ArgbSurface::From(IMG_LoadSizedSVG_RW(rw, width, height));
   SDL_RWclose(rw);
   return s;
 }
@@ -68,13 +63,8 @@ SDL_Surface* SvgArt::Rasterise(std::string_view svg, int width, int height) {
 }
 
 SDL_Surface* SvgArt::Whole(std::string_view svg, int width, int height) {
-  SDL_Surface* raster = Read(svg, width, height);
-  if (!raster || (raster->w == width && raster->h == height)) return raster;
   // The reader keeps the aspect ratio; stretched sprites get the remaining factor here.
-  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (exact) SDL_SoftStretchLinear(raster, nullptr, exact, nullptr);
-  SDL_FreeSurface(raster);
-  return exact;
+  return ArgbSurface::Exact(Read(svg, width, height), width, height);
 }
 
 SDL_Surface* SvgArt::Strip(std::string_view svg, int width, int height, int top, int bottom) {

@@ -14,6 +14,7 @@
 
 #include "platform/data/Resources.h"
 #include "platform/log/Log.h"
+#include "platform/render/ArgbSurface.h"
 #include "platform/render/Raster.h"
 #include "platform/render/SvgArt.h"
 
@@ -23,13 +24,6 @@ namespace {
 constexpr std::size_t kKeepBaked = 768;      // textures kept before idle ones are dropped
 constexpr std::uint64_t kIdleFrames = 90;    // frames a texture may stay unused once over the limit
 constexpr std::uint64_t kIdleTurnFrames = 1; // turns of spinning sprites are not seen again
-
-SDL_Surface* ToArgb(SDL_Surface* s) {
-  if (!s) return nullptr;
-  SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  return out;
-}
 
 void Mirror(SDL_Surface* s, bool flipX, bool flipY) {
   auto* px = static_cast<Uint32*>(s->pixels);
@@ -120,7 +114,8 @@ TextureCache::Source* TextureCache::Load(const std::string& path) {
     s.ok = true;
     return &s;
   }
-  SDL_Surface* native = ToArgb(IMG_Load_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1));
+  SDL_Surface* native =
+      ArgbSurface::From(IMG_Load_RW(SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size())), 1));
   if (!native) {
     Log::Error("sprite \"" + file.value + "\": " + IMG_GetError());
     return nullptr;
@@ -147,12 +142,7 @@ bool TextureCache::NativeSize(const std::string& path, int& width, int& height) 
 
 SDL_Surface* TextureCache::Bake(Source& s, int width, int height) {
   if (s.svg) return SvgArt::Rasterise(s.bytes, width, height);
-  SDL_Surface* raster = SDL_ConvertSurface(s.picture, s.picture->format, 0);
-  if (!raster || (raster->w == width && raster->h == height)) return raster;
-  SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (exact) SDL_SoftStretchLinear(raster, nullptr, exact, nullptr);
-  SDL_FreeSurface(raster);
-  return exact;
+  return ArgbSurface::Exact(SDL_ConvertSurface(s.picture, s.picture->format, 0), width, height);
 }
 
 TextureCache::Baked TextureCache::Upload(SDL_Surface* surface, TextureLook look) {
@@ -261,7 +251,7 @@ const Raster* TextureCache::NearPixels(const std::string& path, int width, int h
     best = &it->second;
     bestOff = off;
   }
-  if (!best) return nullptr;
+  if (!best) return Pixels(path, width, height, look);
   best->lastUsed = frame_;
   return best->raster.get();
 }
@@ -276,7 +266,6 @@ const TurnedRaster* TextureCache::Turned(
   // A bake a pixel off turns as well as one of the exact size: spinning art that moves is not
   // rasterised again for every size it rounds to.
   const Raster* upright = NearPixels(path, width, height, look);
-  if (!upright) upright = Pixels(path, width, height, look);
   if (!upright) return nullptr;
   auto turned = std::make_unique<TurnedRaster>(upright->Turned(pivotX, pivotY, degrees));
   if (!turned->raster) return nullptr;

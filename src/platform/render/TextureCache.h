@@ -46,9 +46,9 @@ public:
   SDL_Texture* Get(const std::string& path, int width, int height, TextureLook look = {});
   /// The pixels of the same texture with their runs, for the painter's own drawing.
   const Raster* Pixels(const std::string& path, int width, int height, TextureLook look = {});
-  /// The pixels baked at the size, or else at the nearest size within an eighth of it, without
-  /// baking: art that grows or shrinks on the screen is stretched from a bake near its size
-  /// rather than rasterised anew each frame. Null when none is near.
+  /// The pixels baked at the size, or else at the nearest size within an eighth of it, baked at
+  /// the size only when none is near: art that grows or shrinks on the screen is stretched from
+  /// a bake near its size rather than rasterised anew each frame. Null as for `Pixels`.
   const Raster* NearPixels(const std::string& path, int width, int height, TextureLook look = {});
   /// The same pixels turned `degrees` about the pivot (whole pixels from the top-left); a turn
   /// is kept while it is drawn every frame, so still sprites turn once and spinning ones per frame.
